@@ -1,0 +1,21 @@
+#include <iostream>
+
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<app::Options> options = app::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "quizzardly: " << error << "\n"
+              << "Try 'quizzardly --help' for more information.\n";
+    return 2;
+  }
+  switch (options->mode) {
+    case app::Options::Mode::Help: std::cout << app::HelpText(); return 0;
+    case app::Options::Mode::Version: std::cout << "quizzardly " << QUIZZARDLY_VERSION << "\n"; return 0;
+    case app::Options::Mode::Headless: return app::RunHeadless(*options);
+    case app::Options::Mode::Check: return app::RunCheck(*options);
+    case app::Options::Mode::Window: break;
+  }
+  return app::RunWindow(*options);
+}

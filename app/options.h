@@ -1,0 +1,36 @@
+#pragma once
+// The command line of the program.
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  enum class Mode { Window, Headless, Check, Help, Version } mode = Mode::Window;
+  // Headless runner.
+  std::string scriptFile;    // "-" is standard input
+  std::string dumpFile;      // empty: standard output
+  std::string soundLogFile;  // empty: no sound log
+  double clockSeconds = 12 * 3600;  // --clock HH:MM:SS
+  // Window host.
+  bool fullscreen = false;
+  bool mute = false;
+  bool noBlink = false;
+  // Question bank checker.
+  std::string checkFolder = ".";
+};
+
+// Reads the options; on bad usage returns nullopt and sets error to a message
+// that names the option.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+// The text of --help.
+std::string HelpText();
+
+// Each mode's runner returns the exit status.
+int RunHeadless(const Options& options);  // run_headless.cpp
+int RunWindow(const Options& options);    // run_window.cpp
+int RunCheck(const Options& options);     // run_check.cpp
+
+}  // namespace app

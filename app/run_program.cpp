@@ -1,0 +1,25 @@
+#include "app/run_program.h"
+
+#include "console/errors.h"
+#include "game/flow.h"
+
+namespace app {
+
+int RunProgram(console::Console& console) {
+  try {
+    return game::RunGame(console);
+  } catch (const console::FileError& error) {
+    console.AbandonFile();
+    console.DisarmQuitKey();
+    try {
+      console.ShowErrorReport(error.what());
+    } catch (const console::RunEnd&) {
+      // The program ends after the report whether or not a key came.
+    }
+    return 1;
+  } catch (const console::RunEnd& end) {
+    return end.exitStatus;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+// The category catalogue: at most 144 names in file order.
+
+#include <string>
+#include <vector>
+
+#include "bank/settings.h"
+
+namespace bank {
+
+inline constexpr int kMaxCatalogueEntries = 144;
+
+struct Catalogue {
+  std::vector<std::string> entries;  // entries[0] is entry 1
+  int entryCount() const { return static_cast<int>(entries.size()); }
+};
+
+// Reads the file named by catalogueFile, testing for its end after each name.
+void LoadCatalogue(console::Console& console, const Settings& settings, Catalogue& catalogue);
+
+}  // namespace bank

@@ -1,0 +1,29 @@
+#pragma once
+// setup.dat: the eight settings of the game, in file order.
+
+#include <string>
+
+namespace console { class Console; }
+
+namespace bank {
+
+struct Settings {
+  float timerSeconds = 0;
+  std::string newBoardNewCategories;
+  std::string categorySelection;
+  std::string reserved1;
+  std::string reserved2;
+  std::string reserved3;
+  std::string loadMusic;
+  std::string catalogueFile;
+};
+
+// Holds the quit key, reads setup.dat, starts the loading tune on exactly
+// "Y", puts a timer outside 1-120 at 60. Leaves the quit key held.
+void LoadSettings(console::Console& console, Settings& settings);
+
+// Clamps the timer to 10-120, saves an empty new-board value as "Y", writes
+// setup.dat safely and arms the quit key afterwards.
+void SaveSettings(console::Console& console, Settings& settings);
+
+}  // namespace bank

@@ -1,0 +1,53 @@
+#pragma once
+// The platform under the console: the window host and the scripted headless
+// host implement this. It is only the outside world; the console owns all
+// screen, key, quit-key and music logic.
+
+#include <optional>
+#include <string>
+
+#include "console/screen_memory.h"
+
+namespace console {
+
+enum class SoundKind { Tone, Note, Rest, Beep };
+
+struct SoundEvent {
+  SoundKind kind = SoundKind::Tone;
+  double frequencyHz = 0;      // 0 for a rest
+  double durationSeconds = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Shows this screen memory. Called before every key poll and pause; cheap
+  // when nothing changed since the last call.
+  virtual void Present(const ScreenMemory& screen) = 0;
+
+  // The next key event as ReadKey returns it (one byte, or code 0 and a scan
+  // code; F10 is "\0\x44"), or nullopt when none came before the next clock
+  // tick. May wait, but never longer than until the next tick (1/18.2 s).
+  // Throws RunEnd when the run is over (window closed, script exhausted).
+  virtual std::optional<std::string> PollKey() = 0;
+
+  // Seconds since local midnight, not yet stepped to clock ticks.
+  virtual double TimeOfDaySeconds() = 0;
+
+  // Lets this much time pass: pauses and animations meant to be seen, and
+  // waiting for foreground sound. Virtual time on the headless host.
+  virtual void Sleep(double seconds) = 0;
+
+  // Waits until the clock has moved on by at least one tick.
+  virtual void WaitNextTick() = 0;
+
+  // Appends a sound to the queue; it starts when everything queued before it
+  // has played.
+  virtual void QueueSound(const SoundEvent& sound) = 0;
+
+  // Seconds until the sound queue has played out.
+  virtual double SoundQueueSeconds() = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,30 @@
+#pragma once
+// Turns screen memory into RGB pixels: shared by the window, the PNG shots and
+// the tests, so all of them show the same picture.
+
+#include <cstdint>
+#include <vector>
+
+#include "console/screen_memory.h"
+
+namespace console {
+
+struct RenderOptions {
+  bool blinkVisible = true;  // blinking text in its visible phase
+  bool noBlink = false;      // show bright backgrounds instead of blinking
+};
+
+struct Picture {
+  int widthPx = 0;   // 320 (40 columns, graphics) or 640 (80 columns)
+  int heightPx = 0;  // 200
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row-major
+};
+
+// The standard 16-colour RGBI palette (00/55/AA/FF; colour 6 is #AA5500).
+std::uint32_t PaletteRgb(int colour);
+// The colour a graphics colour number 0-3 shows with this background and set.
+std::uint32_t GraphicsRgb(int colourNumber, int background, int paletteSet);
+
+Picture RenderScreen(const ScreenMemory& screen, const RenderOptions& options = {});
+
+}  // namespace console

@@ -1,0 +1,52 @@
+#pragma once
+// The screen memory exactly as the game sees it. The console writes it; the
+// hosts, the renderer, dumps and shots only read it.
+
+#include <array>
+#include <cstdint>
+
+namespace console {
+
+enum class ScreenMode { Text40, Text80, Graphics };
+
+inline constexpr int kRows = 25;
+inline constexpr int kMaxColumns = 80;
+inline constexpr int kGraphicsWidthPx = 320;
+inline constexpr int kGraphicsHeightPx = 200;
+
+// Attribute byte in the PC layout: bits 0-3 foreground, bits 4-6 background,
+// bit 7 blink. White on blue is 0x17, blinking red on blue is 0x94.
+inline constexpr std::uint8_t MakeAttribute(int foreground, int background, bool blink) {
+  return static_cast<std::uint8_t>((foreground & 15) | ((background & 7) << 4) | (blink ? 0x80 : 0));
+}
+
+struct Cell {
+  std::uint8_t character = ' ';  // code page 437
+  std::uint8_t attribute = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+struct ScreenMemory {
+  ScreenMode mode = ScreenMode::Text40;
+  // Text screens: 25 rows of Columns() cells, row-major with a stride of
+  // kMaxColumns. On the graphics screen this is the 40 x 25 text grid of what
+  // was printed (character only; attributes are not used there).
+  std::array<Cell, kRows * kMaxColumns> cells{};
+  std::uint8_t borderColour = 0;  // 0-15, text screens
+  // Graphics screen: colour numbers 0-3, row-major, 320 per row.
+  std::array<std::uint8_t, kGraphicsWidthPx * kGraphicsHeightPx> pixels{};
+  std::uint8_t graphicsBackground = 0;  // 0-15, shown for colour 0
+  std::uint8_t paletteSet = 1;          // 0: green/red/brown, 1: cyan/magenta/white
+  int cursorRow = 1;                    // 1-25
+  int cursorColumn = 1;                 // 1-Columns()
+  bool cursorVisible = false;           // shown while a line is being entered
+
+  int Columns() const { return mode == ScreenMode::Text80 ? 80 : 40; }
+  Cell& At(int row, int column) { return cells[(row - 1) * kMaxColumns + (column - 1)]; }
+  const Cell& At(int row, int column) const { return cells[(row - 1) * kMaxColumns + (column - 1)]; }
+  std::uint8_t& Pixel(int xPx, int yPx) { return pixels[yPx * kGraphicsWidthPx + xPx]; }
+  std::uint8_t Pixel(int xPx, int yPx) const { return pixels[yPx * kGraphicsWidthPx + xPx]; }
+  bool operator==(const ScreenMemory&) const = default;
+};
+
+}  // namespace console

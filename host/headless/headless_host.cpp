@@ -1,0 +1,1 @@
+// The scripted host: key script, virtual clock, dumps, sound log, PNG shots.
