@@ -1,10 +1,100 @@
 #include "editor/question_editor.h"
 
+#include <string_view>
+
+#include "console/errors.h"
+#include "console/text_ops.h"
+
 namespace editor {
 
-// Placeholder until the question editor is built.
-EditorExit QuestionEditor(console::Console&, const std::string&, const std::string&) {
-  return EditorExit::ToBoard;
+namespace {
+
+using console::End;
+
+constexpr int kMaxLineLength = 40;
+
+// The number of the question file's last record. Mended: a category with no
+// question file yet, or an empty one, starts at question 1 instead of ending
+// the program; its files are created by the appends that follow.
+float FindLastNumber(console::Console& console, const std::string& questionFile) {
+  try {
+    console.OpenRead(questionFile);
+  } catch (const console::FileError& error) {
+    if (std::string_view(error.what()) == "File not found") return 0;
+    throw;
+  }
+  float lastNumber = 0;
+  while (!console.AtEnd()) {
+    lastNumber = console.ReadNumber();
+    console.ReadText();
+  }
+  console.CloseFile();
+  return lastNumber;
+}
+
+// One line of entry, cut to 40 characters. Mended: a double quote would be
+// written inside the quoted text and shift every later record, so such an
+// entry is refused on the next row and asked again.
+std::string EnterLine(console::Console& console) {
+  for (;;) {
+    std::string line = console::Left(console.InputLine(""), kMaxLineLength);
+    if (line.find('"') == std::string::npos) return line;
+    console.PrintText("No \" marks in files: redo that line.", End::Newline);
+  }
+}
+
+void ShowQuestionScreen(console::Console& console, float newNumber, const std::string& questionFile) {
+  console.ClearScreen();
+  console.Locate(25);
+  console.PrintText("Enter \"?\" for new file \"+\" to Exit", End::Newline);
+  console.Locate(3);
+  console.PrintText("Question # ");
+  console.PrintNumber(newNumber, End::Newline);
+  console.PrintText("", End::Newline);
+  // The warning fills 39 columns, so the file name starts the next row.
+  console.PrintText("NO \" or , marks in Files!!             ");
+  console.PrintText(questionFile, End::Newline);
+  console.PrintText("", End::Newline);
+  console.PrintText("Question to ask", End::Newline);
+}
+
+}  // namespace
+
+EditorExit QuestionEditor(console::Console& console, const std::string& questionFile,
+                          const std::string& answerFile) {
+  console.HoldQuitKey();
+  for (;;) {
+    float newNumber = FindLastNumber(console, questionFile) + 1;
+    console.OpenAppend(questionFile);
+    ShowQuestionScreen(console, newNumber, questionFile);
+    for (;;) {
+      std::string line = EnterLine(console);
+      if (line.empty()) break;
+      if (line == "+" || line == "?") {
+        // The quit key stays held; it is armed again by the next board or save.
+        console.CloseFile();
+        return line == "+" ? EditorExit::ToBoard : EditorExit::ToFileChooser;
+      }
+      console.WriteItems({newNumber, line});
+    }
+    console.CloseFile();
+
+    console.OpenAppend(answerFile);
+    console.PrintText("You may use closing ??? .... and !!!!", End::Newline);
+    console.PrintText("", End::Newline);
+    console.PrintText("Answer to the question", End::Newline);
+    for (;;) {
+      std::string line = EnterLine(console);
+      if (line.empty()) break;
+      if (line == "+") {
+        console.CloseFile();
+        console.ArmQuitKey();
+        return EditorExit::ToBoard;
+      }
+      console.WriteItems({newNumber, line});
+    }
+    console.CloseFile();
+  }
 }
 
 }  // namespace editor
