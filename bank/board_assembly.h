@@ -10,6 +10,10 @@
 
 namespace bank {
 
+// The column on board row 3 where the name of category 0-2 starts, from the
+// name's length in characters.
+int CategoryColumn(int nameLength, int category);
+
 // count different whole numbers in 1..n, in draw order; reseeds from the
 // clock before every try and waits for the next tick before a repeat.
 std::vector<int> DrawDistinct(console::Console& console, int count, int n);

@@ -18,4 +18,9 @@ struct Catalogue {
 // Reads the file named by catalogueFile, testing for its end after each name.
 void LoadCatalogue(console::Console& console, const Settings& settings, Catalogue& catalogue);
 
+// Returns when the catalogue has the three names a board needs; otherwise
+// writes a message in the manner of the too-small question files and ends
+// the run (RunEnd with status 1).
+void CheckCatalogueSize(console::Console& console, const Settings& settings, const Catalogue& catalogue);
+
 }  // namespace bank

@@ -1,9 +1,94 @@
 #include "bank/question_bank.h"
 
+#include <algorithm>
+
+#include "bank/file_stem.h"
+#include "console/console.h"
+#include "console/errors.h"
+
 namespace bank {
 
-// Placeholders until the question files are built.
-void LoadQuestionBank(console::Console&, const Board&, QuestionBank& bank) { bank.bankCount = {4, 4, 4}; }
-void CheckQuestionCounts(console::Console&, const Board&, const QuestionBank&) {}
+namespace {
+
+void LoadQuestions(console::Console& console, const std::string& fileName, int category, QuestionBank& bank) {
+  auto& places = bank.bankLines[category];
+  console.OpenRead(fileName);
+  int place = 0;  // 1-based; 0 while no place is in use
+  int line = 0;
+  float previousNumber = 0;
+  bool firstRecord = true;
+  for (;;) {
+    const float number = console.ReadNumber();
+    std::string text = console.ReadText();
+    if (!firstRecord && number == previousNumber) {
+      ++line;
+    } else {
+      // Past 150 questions each further one takes place 150 again.
+      place = std::min(place + 1, kMaxQuestions);
+      line = 1;
+      // Mended: a place taken over keeps none of the lines of the question
+      // that held it before, so a shorter question shows no stray lines.
+      places[place - 1].fill(std::string());
+    }
+    // A question is shown in at most three lines; later lines of the same
+    // question are ignored.
+    if (line <= kMaxQuestionLines) places[place - 1][line - 1] = std::move(text);
+    bank.bankCount[category] = place;
+    firstRecord = false;
+    previousNumber = number;
+    if (console.AtEnd()) break;
+  }
+  console.CloseFile();
+}
+
+void LoadAnswers(console::Console& console, const std::string& fileName, int category, QuestionBank& bank) {
+  console.OpenRead(fileName);
+  int position = 0;
+  for (;;) {
+    position = std::min(position + 1, kMaxQuestions);
+    console.ReadNumber();  // the question number is not used: answers pair by position
+    bank.bankAnswers[category][position - 1] = console.ReadText();
+    bank.answerCount[category] = position;
+    if (console.AtEnd()) break;
+  }
+  console.CloseFile();
+}
+
+}  // namespace
+
+int QuestionBank::UsableCount(int category) const {
+  // Mended: a question without an answer record of its own would be dealt
+  // with whatever answer its place last held; it is not dealt at all.
+  return std::min(bankCount[category], answerCount[category]);
+}
+
+std::string QuestionFileName(std::string_view categoryName) { return FileStem(categoryName) + ".qst"; }
+std::string AnswerFileName(std::string_view categoryName) { return FileStem(categoryName) + ".ans"; }
+
+void LoadQuestionBank(console::Console& console, const Board& board, QuestionBank& bank) {
+  for (int category = 0; category < 3; ++category) {
+    const std::string& name = board.categoryName[category];
+    console.HoldQuitKey();
+    bank.bankCount[category] = 0;
+    bank.answerCount[category] = 0;
+    LoadQuestions(console, QuestionFileName(name), category, bank);
+    LoadAnswers(console, AnswerFileName(name), category, bank);
+  }
+}
+
+void CheckQuestionCounts(console::Console& console, const Board& board, const QuestionBank& bank) {
+  bool failed = false;
+  for (int category = 0; category < 3; ++category) {
+    if (bank.UsableCount(category) >= kQuestionsPerCategory) continue;
+    console.PrintText("Question file ");
+    console.PrintText(board.categoryName[category]);
+    console.PrintText(" is too small!!", console::End::Newline);
+    failed = true;
+  }
+  if (!failed) return;
+  console.PrintText("Check the file(s) listed!!!", console::End::Newline);
+  console.Present();
+  throw console::RunEnd{1};
+}
 
 }  // namespace bank

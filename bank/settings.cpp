@@ -1,15 +1,51 @@
 #include "bank/settings.h"
 
+#include <string>
+#include <vector>
+
 #include "console/console.h"
 
 namespace bank {
 
-// Placeholders until the settings file is built.
+namespace {
+
+constexpr const char* kSettingsFile = "setup.dat";
+constexpr const char* kLoadingTune =
+    "mb t130 o3gaddaggdefgabo4 c o3b.adeaafgdefcaadd gfagecfgaccdaggf..";
+
+}  // namespace
+
 void LoadSettings(console::Console& console, Settings& settings) {
   console.HoldQuitKey();
-  settings.timerSeconds = 60;
+  console.OpenRead(kSettingsFile);
+  settings.timerSeconds = console.ReadNumber();
+  settings.newBoardNewCategories = console.ReadText();
+  settings.categorySelection = console.ReadText();
+  settings.reserved1 = console.ReadText();
+  settings.reserved2 = console.ReadText();
+  settings.reserved3 = console.ReadText();
+  settings.loadMusic = console.ReadText();
+  settings.catalogueFile = console.ReadText();
+  console.CloseFile();
+
+  if (settings.loadMusic == "Y") console.PlayMusic(kLoadingTune);
+
+  if (settings.timerSeconds < 1) settings.timerSeconds = 60;
+  if (settings.timerSeconds > 120) settings.timerSeconds = 60;
 }
 
-void SaveSettings(console::Console& console, Settings&) { console.ArmQuitKey(); }
+void SaveSettings(console::Console& console, Settings& settings) {
+  if (settings.timerSeconds < 10) settings.timerSeconds = 10;
+  if (settings.timerSeconds > 120) settings.timerSeconds = 120;
+  if (settings.newBoardNewCategories.empty()) settings.newBoardNewCategories.assign(1, 'Y');
+
+  console.HoldQuitKey();
+  console.OpenWrite(kSettingsFile);
+  console.WriteItems({settings.timerSeconds, settings.newBoardNewCategories, settings.categorySelection,
+                      settings.reserved1, settings.reserved2, settings.reserved3, settings.loadMusic,
+                      settings.catalogueFile});
+  console.CloseFile();
+  console.ArmQuitKey();
+}
 
 }  // namespace bank
