@@ -1,0 +1,156 @@
+#include "host/shell/pty_shell.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "host/shell/terminal.h"
+
+namespace host {
+
+namespace {
+
+// Owns the child and the terminal's master side; a quit or a closed window
+// that unwinds through the shell ends the child too.
+class ChildShell {
+ public:
+  ChildShell(pid_t pid, int masterFd) : pid_(pid), masterFd_(masterFd) {}
+  ~ChildShell() {
+    if (masterFd_ >= 0) close(masterFd_);
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGHUP);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  ChildShell(const ChildShell&) = delete;
+  ChildShell& operator=(const ChildShell&) = delete;
+
+  int Fd() const { return masterFd_; }
+  bool Exited() {
+    if (!exited_ && waitpid(pid_, nullptr, WNOHANG) == pid_) exited_ = true;
+    return exited_;
+  }
+  void MarkExited() {
+    if (!exited_) {
+      waitpid(pid_, nullptr, 0);
+      exited_ = true;
+    }
+  }
+
+ private:
+  pid_t pid_;
+  int masterFd_;
+  bool exited_ = false;
+};
+
+// Reads what the shell wrote, waiting at most timeoutMs for the first bytes.
+// False when the terminal has closed.
+bool ReadOutput(int fd, Terminal& terminal, int timeoutMs) {
+  pollfd entry{fd, POLLIN, 0};
+  while (poll(&entry, 1, timeoutMs) > 0) {
+    if ((entry.revents & POLLIN) == 0) return false;  // hung up
+    char buffer[4096];
+    ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) return count < 0 && errno == EAGAIN;
+    terminal.Feed(std::string_view(buffer, static_cast<size_t>(count)));
+    timeoutMs = 0;
+  }
+  return true;
+}
+
+void ShowStartFailure(console::Console& console, const char* reason) {
+  console.PrintText("The command shell could not be started: ");
+  console.PrintText(reason, console::End::Newline);
+  console.PrintText("Press any key to return to the game.", console::End::Newline);
+  console.WaitForKey();
+}
+
+}  // namespace
+
+std::string PtyShell::ShellPath() {
+  const char* shell = std::getenv("SHELL");
+  return shell && *shell ? shell : "/bin/sh";
+}
+
+std::string KeyToTerminalBytes(const std::string& key) {
+  if (key.size() == 2 && key[0] == '\0') {
+    switch (static_cast<unsigned char>(key[1])) {
+      case 72: return "\x1b[A";
+      case 80: return "\x1b[B";
+      case 77: return "\x1b[C";
+      case 75: return "\x1b[D";
+      case 71: return "\x1b[H";
+      case 79: return "\x1b[F";
+      case 73: return "\x1b[I";
+      case 81: return "\x1b[G";
+      case 82: return "\x1b[L";
+      case 83: return "\x7f";
+      default: return "";
+    }
+  }
+  if (key.size() != 1) return "";
+  auto code = static_cast<unsigned char>(key[0]);
+  if (code == '\r') return "\r";
+  if (code == 8) return "\x7f";
+  if (code >= 0x80) return console::Cp437ToUtf8(code);
+  return key;
+}
+
+void PtyShell::RunShell(console::Console& console) {
+  std::string shell = ShellPath();
+  if (access(shell.c_str(), X_OK) != 0) {
+    ShowStartFailure(console, (shell + ": " + std::strerror(errno)).c_str());
+    return;
+  }
+  winsize size{};
+  size.ws_row = Terminal::kRows;
+  size.ws_col = Terminal::kColumns;
+  int masterFd = -1;
+  pid_t pid = forkpty(&masterFd, nullptr, nullptr, &size);
+  if (pid < 0) {
+    ShowStartFailure(console, std::strerror(errno));
+    return;
+  }
+  if (pid == 0) {
+    setenv("TERM", Terminal::kTerminalType, 1);
+    setenv("COLUMNS", "80", 1);
+    setenv("LINES", "25", 1);
+    execl(shell.c_str(), shell.c_str(), static_cast<char*>(nullptr));
+    // The exec failed: say so on the terminal, where the game shows it.
+    std::string message = "The command shell " + shell + " could not be started: " + std::strerror(errno) + "\r\n";
+    ssize_t ignored = write(STDOUT_FILENO, message.data(), message.size());
+    (void)ignored;
+    _exit(127);
+  }
+  ChildShell child(pid, masterFd);
+  fcntl(masterFd, F_SETFL, fcntl(masterFd, F_GETFL) | O_NONBLOCK);
+  Terminal terminal(console.MutableScreen());
+
+  for (;;) {
+    bool open = ReadOutput(child.Fd(), terminal, 10);
+    if (!open || child.Exited()) {
+      ReadOutput(child.Fd(), terminal, 0);
+      child.MarkExited();
+      break;
+    }
+    std::string key = console.ReadKey();
+    std::string bytes = KeyToTerminalBytes(key);
+    if (!bytes.empty()) {
+      ssize_t ignored = write(child.Fd(), bytes.data(), bytes.size());
+      (void)ignored;
+    }
+  }
+  console.MutableScreen().cursorVisible = false;
+}
+
+}  // namespace host

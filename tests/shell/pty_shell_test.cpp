@@ -1,0 +1,61 @@
+// The command shell in a pseudo-terminal, driven through the console.
+
+#include "host/shell/pty_shell.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/fake_host.h"
+
+namespace {
+
+std::string ScreenText(const console::ScreenMemory& screen) {
+  std::string text;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) text.push_back(static_cast<char>(screen.At(row, column).character));
+    text.push_back('\n');
+  }
+  return text;
+}
+
+TEST(PtyShell, RunsTypedCommandsAndReturnsWhenTheShellExits) {
+  setenv("SHELL", "/bin/sh", 1);
+  console::FakeHost host;
+  console::Console console(host);
+  console.SetTextMode(80);
+  host.TypeText("echo hel''lo\r");
+  host.TypeText("exit\r");
+  host::PtyShell shell;
+  shell.RunShell(console);
+  // The typed line shows the quotes; only the shell's output reads "hello".
+  std::string text = ScreenText(console.Screen());
+  EXPECT_NE(text.find("echo hel''lo"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nhello"), std::string::npos) << text;
+}
+
+TEST(PtyShell, AShellThatCannotStartIsReportedOnTheScreen) {
+  setenv("SHELL", "/nonexistent/shell", 1);
+  console::FakeHost host;
+  console::Console console(host);
+  console.SetTextMode(80);
+  host.TypeText(" ");
+  host::PtyShell shell;
+  shell.RunShell(console);
+  std::string text = ScreenText(console.Screen());
+  EXPECT_NE(text.find("The command shell could not be started"), std::string::npos) << text;
+  EXPECT_TRUE(host.keys.empty());
+}
+
+TEST(PtyShell, KeysBecomeTerminalBytes) {
+  EXPECT_EQ(host::KeyToTerminalBytes("a"), "a");
+  EXPECT_EQ(host::KeyToTerminalBytes("\r"), "\r");
+  EXPECT_EQ(host::KeyToTerminalBytes("\b"), "\x7f");
+  EXPECT_EQ(host::KeyToTerminalBytes(std::string("\0\x48", 2)), "\x1b[A");
+  EXPECT_EQ(host::KeyToTerminalBytes(std::string("\0\x3b", 2)), "");
+  EXPECT_EQ(host::KeyToTerminalBytes("\x82"), "\xc3\xa9");
+}
+
+}  // namespace
