@@ -12,9 +12,33 @@ enum class Verdict { Right, NearMiss, Wrong };
 // Position 1 is element 0; reading past the end means "".
 using WordList = std::vector<std::string>;
 
+// Positions kept of each list: the raw stored words, the raw typed words and
+// the normalised lists.
+inline constexpr int kStoredWordPositions = 15;
+inline constexpr int kTypedWordPositions = 40;
+inline constexpr int kNormalisedPositions = 15;
+
+// Cuts after every blank; each blank stays with the word before it.
 WordList SplitWords(std::string_view text);
-WordList NormaliseWords(const WordList& rawWords, int count);
+// Lower-cases, blanks out . ! ? , trims, and drops the filler words, closing
+// up the gaps. rawCount is the number of raw words that end the list.
+WordList NormaliseWords(const WordList& rawWords, int rawCount);
+// One final "s" or "S" off every entry.
 void StripPlural(WordList& list);
+// Non-empty entries among positions 1-15.
+int CountWords(const WordList& list);
+
+// The working values of one comparison.
+struct AnswerComparison {
+  WordList storedWords;  // normalised, after StripPlural
+  WordList typedWords;   // normalised, after StripPlural
+  int storedCount = 0;   // counted before StripPlural
+  int typedCount = 0;    // counted before StripPlural
+  int matchCount = 0;
+};
+
+AnswerComparison CompareAnswer(const WordList& rawStoredWords, std::string_view typedText);
+
 // Reads and may set nearMissUsed.
 Verdict MatchAnswer(const WordList& rawStoredWords, std::string_view typedText, bool& nearMissUsed);
 

@@ -1,15 +1,143 @@
 #include "game/high_scores.h"
 
+#include <algorithm>
+#include <string>
+
+#include "game/score_file.h"
+
 namespace game {
 
-// Placeholders until the high scores are built: score.dat is opened as the
-// game will, so a missing file already ends the run.
-void ShowScoreTable(console::Console& console, GameState&) {
-  console.HoldQuitKey();
-  console.OpenRead("score.dat");
+namespace {
+
+constexpr const char* kScoreFile = "score.dat";
+constexpr size_t kHighScoreEntries = 10;
+constexpr size_t kWinnerEntries = 8;
+constexpr char kShadeBlock[] = "\xB0";
+
+// Blanks written before each item of a row, clearing what stood there.
+struct BlankRuns {
+  int name;
+  int score;
+  int title;
+};
+constexpr BlankRuns kFirstShowing{10, 10, 10};
+constexpr BlankRuns kShowingAfterUpdate{11, 11, 13};
+
+// Written twice, one block at a time: white on black, then red on blue with
+// every even column blinking.
+void DrawShadedRow(console::Console& console, int row) {
+  console.SetColor(15, 0);
+  for (int column = 1; column <= 40; ++column) {
+    console.Locate(row, column);
+    console.PrintText(kShadeBlock, console::End::Newline);
+  }
+  for (int column = 1; column <= 40; ++column) {
+    console.SetColor(column % 2 == 1 ? 4 : 20, 1);
+    console.Locate(row, column);
+    console.PrintText(kShadeBlock, console::End::Newline);
+  }
+}
+
+void DrawPanels(console::Console& console) {
+  console.SetColor(15, 0);
+  console.Locate(1, 16);
+  console.PrintText("High Scores", console::End::Newline);
+  DrawShadedRow(console, 2);
+  console.SetColor(15, 0);
+  console.Locate(13, 18);
+  console.PrintText("Winners", console::End::Newline);
+  DrawShadedRow(console, 14);
+  console.SetColor(7, 0);
+  console.Locate(3);
+}
+
+void ShowEntry(console::Console& console, int row, const ScoreEntry& entry, const BlankRuns& runs) {
+  console.Locate(row, 1);
+  console.PrintText(std::string(static_cast<size_t>(runs.name), ' '), console::End::Newline);
+  console.Locate(row, 1);
+  console.PrintText(entry.name, console::End::Newline);
+  console.Locate(row, 15);
+  console.PrintText(std::string(static_cast<size_t>(runs.score), ' '), console::End::Newline);
+  console.Locate(row, 15);
+  console.PrintNumber(static_cast<float>(entry.score), console::End::Newline);
+  console.Locate(row, 28);
+  console.PrintText(std::string(static_cast<size_t>(runs.title), ' '), console::End::Newline);
+  console.Locate(row, 28);
+  console.PrintText(entry.title, console::End::Newline);
+}
+
+// Reads score.dat entry by entry and shows each on its row: high scores on
+// rows 3-12, winners on rows 15-22. A record cut short ends the program
+// through the console's "Input past end of file".
+void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const BlankRuns& runs) {
+  table = HighScoreTable{};
+  console.OpenRead(kScoreFile);
+  EntryReader reader;
+  int shown = 0;
+  for (;;) {
+    // Past the tenth high score the count jumps to the winners panel.
+    if (shown == 10) shown = 12;
+    if (console.AtEnd() || shown > 19) break;
+    const float nameLength = console.ReadNumber();
+    const std::string title = console.ReadText();
+    const std::string value = console.ReadText();
+    std::optional<ScoreEntry> entry = reader.Take(nameLength, title, value);
+    if (!entry) continue;
+    ++shown;
+    ShowEntry(console, 2 + shown, *entry, runs);
+    if (shown <= 10)
+      table.highScores.push_back(std::move(*entry));
+    else
+      table.winners.push_back(std::move(*entry));
+  }
   console.CloseFile();
 }
 
-void UpdateScoreTable(console::Console&, GameState& state) { state.gameHasWinner = false; }
+ScoreEntry EntryOf(const Player& player) { return ScoreEntry{player.name, player.score, player.title}; }
+
+// Highest first; equal scores keep their order.
+void Rank(std::vector<ScoreEntry>& entries, size_t kept) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+  if (entries.size() > kept) entries.resize(kept);
+  std::erase_if(entries, [](const ScoreEntry& entry) { return entry.score < 1; });
+}
+
+void WriteScoreFile(console::Console& console, const HighScoreTable& table) {
+  console.OpenWrite(kScoreFile);
+  for (const auto* list : {&table.highScores, &table.winners})
+    for (const ScoreEntry& entry : *list)
+      for (const ScoreRecord& record : EntryRecords(entry)) console.WriteItems(record);
+  console.CloseFile();
+}
+
+}  // namespace
+
+void ShowScoreTable(console::Console& console, GameState& state) {
+  DrawPanels(console);
+  ReadAndShowEntries(console, state.highScoreTable, kFirstShowing);
+}
+
+void UpdateScoreTable(console::Console& console, GameState& state) {
+  HighScoreTable merged;
+  merged.highScores = state.highScoreTable.highScores;
+  for (int i = 1; i <= state.playerCount && i <= 4; ++i)
+    merged.highScores.push_back(EntryOf(state.players[static_cast<size_t>(i - 1)]));
+  Rank(merged.highScores, kHighScoreEntries);
+
+  if (state.gameHasWinner) {
+    state.gameHasWinner = false;
+    if (state.currentPlayer >= 1 && state.currentPlayer <= 4) merged.winners.push_back(EntryOf(state.CurrentPlayer()));
+  }
+  // Every stored winner takes part, so a full list of eight loses its last
+  // winner only to a better new one, never at an update without a winner.
+  merged.winners.insert(merged.winners.end(), state.highScoreTable.winners.begin(),
+                        state.highScoreTable.winners.end());
+  Rank(merged.winners, kWinnerEntries);
+
+  WriteScoreFile(console, merged);
+  console.Locate(3);
+  ReadAndShowEntries(console, state.highScoreTable, kShowingAfterUpdate);
+}
 
 }  // namespace game
