@@ -1,12 +1,157 @@
+#include <algorithm>
+#include <string>
+
+#include "console/number_text.h"
+#include "console/text_ops.h"
+#include "game/answer_entry.h"
+#include "game/answer_matching.h"
 #include "game/screens.h"
 
 namespace game {
 
-// Placeholders until the question step is built.
-Screen AskQuestion(Console&, GameState&) { return Screen::AnswerEntry; }
-Screen AnswerEntry(Console&, GameState& state) {
-  state.turn.timedOut = true;
+namespace {
+
+using console::End;
+
+constexpr char kEntryMarker[] = "\x10";
+constexpr char kHintLine[] = "\"<\"to backspace and \".\" to enter answer.";
+constexpr char kQuestionHeading[] = "           The Question is....";
+constexpr char kTooLongPrompt[] =
+    " Answer is too long.                     Please hang up and try again.(Y, n)";
+// The ring after an answer grows and shrinks in about half a second.
+constexpr double kRingStepSeconds = 0.5 / 32;
+
+bool BonusPick(const GameState& state) {
+  int pick = state.board.pickCount;
+  return pick >= 1 && pick <= 12 && state.board.pickBonus[static_cast<size_t>(pick - 1)] == "Bonus";
+}
+
+void DrawBonusStar(Console& console, int colour) {
+  console.DrawLine(223, 152, 235, 152, colour);
+  console.DrawLine(235, 152, 225, 162, colour);
+  console.DrawLine(225, 162, 229, 147, colour);
+  console.DrawLine(229, 147, 233, 162, colour);
+  console.DrawLine(233, 162, 223, 152, colour);
+}
+
+void ShowSubmission(Console& console) {
+  for (int r = 0; r <= 15; ++r) {
+    console.DrawCircle(156, 80, r, 3);
+    console.Pause(kRingStepSeconds);
+  }
+  for (int r = 15; r >= 0; --r) {
+    console.DrawCircle(156, 80, r, 0);
+    console.Pause(kRingStepSeconds);
+  }
+}
+
+// The one answer that fits on no line: the reply to the prompt is not used.
+void RefuseTooLong(Console& console) {
+  console.Locate(kAnswerRow, 1);
+  console.InputLine(kTooLongPrompt);
+  console.Locate(kAnswerRow, 1);
+  console.PrintText(std::string(90, ' '), End::Newline);
+}
+
+Screen Judge(GameState& state) {
+  switch (MatchAnswer(state.turn.storedWords, state.turn.typedText, state.nearMissUsed)) {
+    case Verdict::Right: return Screen::RightAnswer;
+    case Verdict::NearMiss: return Screen::NearMiss;
+    case Verdict::Wrong: break;
+  }
   return Screen::WrongAnswer;
+}
+
+}  // namespace
+
+Screen AskQuestion(Console& console, GameState& state) {
+  bank::Board& board = state.board;
+  // Only twelve distinct cells exist, so a thirteenth pick cannot come.
+  if (board.pickCount >= 12) return Screen::Board;
+  board.pickCount += 1;
+  board.pickCell[static_cast<size_t>(board.pickCount - 1)] = state.turn.cellCode;
+
+  console.SetColor(4, 1);
+  console.ClearScreen();
+  console.Locate(25, 1);
+  console.PrintText(kHintLine, End::Newline);
+  console.Locate(2, 1);
+  console.PrintText(kQuestionHeading, End::Newline);
+
+  char letter = console::LowerCase(std::string(1, state.turn.columnLetter))[0];
+  int category = letter == 'b' ? 1 : letter == 'c' ? 2 : 0;
+  int& next = board.nextQuestion[static_cast<size_t>(category)];
+  // A column holds four questions and four cells.
+  if (next < 4 * category + 4) next += 1;
+  state.turn.questionNumber = std::clamp(next, 1, 12);
+  const size_t place = static_cast<size_t>(state.turn.questionNumber - 1);
+  const auto& lines = board.questionLines[place];
+  for (int i = 0; i < 3; ++i) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    console.Locate(6 + i, std::max(20 - static_cast<int>(line.size()) / 2, 1));
+    console.PrintText(line, End::Newline);
+  }
+  state.turn.storedWords = SplitWords(board.answers[place]);
+  return Screen::AnswerEntry;
+}
+
+Screen AnswerEntry(Console& console, GameState& state) {
+  const bool bonus = BonusPick(state);
+  for (;;) {  // one pass per start of the entry
+    AnswerLine line;
+    console.Locate(kAnswerRow, 14);
+    console.PrintText(kEntryMarker, End::Newline);
+    const float startSeconds = console.ClockSeconds();
+    bool tooLong = false;
+    while (!tooLong) {
+      const float elapsed = ElapsedSeconds(startSeconds, console.ClockSeconds());
+      const std::string timerText = TimerText(elapsed);
+      console.Locate(23, 35);
+      console.PrintText(timerText, End::Newline);
+      const float shownSeconds = console::NumberValue(timerText);
+      // Changed: the limit is reached by the true elapsed time, not when the
+      // shown value equals it.
+      if (EntryTimedOut(elapsed, state.settings.timerSeconds)) {
+        console.ClearScreen();
+        state.turn.timedOut = true;
+        state.turn.typedText.clear();
+        state.turn.shownSeconds = shownSeconds;
+        state.turn.elapsedSeconds = elapsed;
+        return Screen::WrongAnswer;
+      }
+      std::string key = console.ReadKey();
+      if (key == "<") EraseLastCharacter(console, line, key);
+      if (key == ",") EraseLastCharacter(console, line, key);
+      if (bonus) {
+        console.Locate(20, 14);
+        console.PrintText("Bonus Question", End::Newline);
+        state.starColour += 1;
+        DrawBonusStar(console, state.starColour);
+      }
+      // The star is drawn in colour 1 and colour 0 by turns, so it flashes.
+      if (state.starColour > 0) state.starColour = -1;
+      if (key.empty()) continue;
+      const int code = console::CodeOf(key);
+      if (code < 32 || code > 125) continue;
+      line.typedText += key;
+      line.answerColumn = AnswerColumn(static_cast<int>(line.typedText.size()));
+      if (line.answerColumn > 40 || line.answerColumn < 1) {
+        RefuseTooLong(console);
+        tooLong = true;
+        continue;
+      }
+      console.Locate(kAnswerRow, line.answerColumn);
+      console.PrintText(line.typedText, End::Newline);
+      if (key == ".") {
+        ShowSubmission(console);
+        state.turn.timedOut = false;
+        state.turn.typedText = line.typedText;
+        state.turn.shownSeconds = shownSeconds;
+        state.turn.elapsedSeconds = elapsed;
+        return Judge(state);
+      }
+    }
+  }
 }
 
 }  // namespace game

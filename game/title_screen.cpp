@@ -1,11 +1,13 @@
 #include "game/screens.h"
+#include "game/title_lettering.h"
 
 namespace game {
 
-// Placeholder until the title picture is built: the key wait only.
 Screen TitleScreen(Console& console, GameState& state) {
-  if (state.quickRestart) return Screen::Registration;
-  console.WaitForKey();
+  DrawTitleLettering(console);
+  // After the quick restart the picture is shown without waiting; the
+  // players then register again.
+  if (!state.quickRestart) console.WaitForKey();
   return Screen::Registration;
 }
 
