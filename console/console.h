@@ -141,6 +141,10 @@ class Console {
   void ScrollUp();
   void DrawGlyph(int row, int column, std::uint8_t code);
   std::uint8_t CurrentAttribute() const;
+  void PrintItem(std::string_view text, End end);
+  void ResolvePendingWrap();
+  void WriteCell(int row, int column, std::uint8_t code);
+  void EraseLastCharacter();  // the cell before the cursor, for Backspace
   // keyboard.cpp
   void DrainHostKeys();
   // line_input.cpp
@@ -153,6 +157,9 @@ class Console {
   ScreenMemory screen_;
   int foreground_ = 7;   // 0-31 (16-31 blink)
   int background_ = 0;   // 0-15
+  // The last column of a row was written; the next character goes to the
+  // next row (the cursor shown already points there, except on rows 24-25).
+  bool wrapPending_ = false;
   std::deque<std::string> keyBuffer_;
   QuitKeyState quitKey_ = QuitKeyState::Disarmed;
   std::uint64_t randomState_ = 0x2545F4914F6CDD1DULL;

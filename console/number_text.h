@@ -1,6 +1,7 @@
 #pragma once
 // The console number form and its reading, in single precision.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ std::string NumberText(float value);
 // no number at all gives 0. Values beyond single precision give +-infinity
 // clamped to the largest float.
 float NumberValue(std::string_view text);
+
+// How many characters of text NumberValue reads as its number, leading
+// blanks included; 0 when the text does not start with a number.
+std::size_t NumberLength(std::string_view text);
 
 // A number used as a count, index, row or column: nearest whole number, ties
 // to even.

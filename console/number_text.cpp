@@ -1,0 +1,157 @@
+#include "console/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace console {
+
+namespace {
+
+constexpr int kMaxDigits = 7;
+
+// The decimal digits of a positive float and the exponent of the first one:
+// the fewest digits (at most 7) that read back as the same float.
+struct Decimal {
+  std::string digits;  // no trailing zeros
+  int exponent = 0;    // value = 0.d1d2... x 10^(exponent + 1)
+};
+
+Decimal ShortestDecimal(float value) {
+  char buffer[32];
+  std::string_view text;
+  for (int precision = 0; precision < kMaxDigits; ++precision) {
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision).ptr;
+    text = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    float back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    if (back == value) break;
+  }
+  // text is "d.ddddde+XX" (or "de+XX" for one digit)
+  Decimal decimal;
+  std::size_t e = text.find('e');
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') decimal.digits += text[i];
+  while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
+  return decimal;
+}
+
+struct Scan {
+  std::size_t length = 0;  // 0: no number
+  float value = 0;
+};
+
+Scan ScanNumber(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+
+  std::string digits;            // significant digits, leading zeros dropped
+  long long beforePoint = 0;     // significant digits before the point
+  long long zerosAfterPoint = 0; // zeros between the point and the first significant digit
+  bool anyDigit = false;
+  bool seenPoint = false;
+  for (; at < text.size(); ++at) {
+    char c = text[at];
+    if (c >= '0' && c <= '9') {
+      anyDigit = true;
+      if (c == '0' && digits.empty()) {
+        if (seenPoint) ++zerosAfterPoint;
+        continue;
+      }
+      digits += c;
+      if (!seenPoint) ++beforePoint;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return {};
+
+  long long exponent = 0;
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+    ++at;
+    bool exponentNegative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) exponentNegative = text[at++] == '-';
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+      if (exponent < 100000) exponent = exponent * 10 + (text[at] - '0');
+    if (exponentNegative) exponent = -exponent;
+  }
+
+  Scan scan;
+  scan.length = at;
+  if (digits.empty()) return scan;  // all zeros
+
+  // value = 0.digits x 10^magnitude
+  long long integerDigits = beforePoint > 0 ? beforePoint : -zerosAfterPoint;
+  long long magnitude = integerDigits + exponent;
+
+  float value;
+  if (magnitude > 40) {
+    value = std::numeric_limits<float>::max();
+  } else if (magnitude < -50) {
+    value = 0;
+  } else {
+    std::string canonical = "0." + digits + "e" + std::to_string(magnitude);
+    auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+      value = magnitude > 0 ? std::numeric_limits<float>::max() : 0.0f;
+  }
+  scan.value = negative ? -value : value;
+  return scan;
+}
+
+}  // namespace
+
+std::string NumberText(float value) {
+  // Mended: an overflowed or undefined value prints as the nearest float
+  // rather than as text no reader of the number form understands.
+  if (std::isnan(value)) value = 0;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  if (value == 0) return " 0";
+
+  std::string text = value < 0 ? "-" : " ";
+  Decimal decimal = ShortestDecimal(std::fabs(value));
+  const std::string& d = decimal.digits;
+  int count = static_cast<int>(d.size());
+  int e = decimal.exponent;
+
+  if (e >= 0 && e + 1 <= kMaxDigits) {
+    if (count <= e + 1) {
+      text += d + std::string(static_cast<std::size_t>(e + 1 - count), '0');
+    } else {
+      text += d.substr(0, static_cast<std::size_t>(e + 1)) + "." + d.substr(static_cast<std::size_t>(e + 1));
+    }
+  } else if (e < 0 && -e - 1 + count <= kMaxDigits) {
+    text += "." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+  } else {
+    text += d.substr(0, 1);
+    if (count > 1) text += "." + d.substr(1);
+    int magnitude = e < 0 ? -e : e;
+    text += e < 0 ? "E-" : "E+";
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  }
+  return text;
+}
+
+float NumberValue(std::string_view text) { return ScanNumber(text).value; }
+
+std::size_t NumberLength(std::string_view text) { return ScanNumber(text).length; }
+
+int ToWhole(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kLowest = std::numeric_limits<int>::min();
+  constexpr double kHighest = std::numeric_limits<int>::max();
+  if (value <= kLowest) return std::numeric_limits<int>::min();
+  if (value >= kHighest) return std::numeric_limits<int>::max();
+  double below = std::floor(value);
+  double fraction = value - below;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0)) below += 1;
+  return static_cast<int>(below);
+}
+
+}  // namespace console
