@@ -79,19 +79,21 @@ ChooserResult FileChooser(console::Console& console, const bank::Catalogue& cata
     }
     if (command.empty()) return ChooserResult{ChooserResult::Exit::Board, "", ""};
 
-    bool found = false;
+    const std::string* match = nullptr;
     for (const std::string& name : catalogue.entries) {
       if (console::LowerCase(name) == command) {
-        found = true;
+        match = &name;
         break;
       }
     }
-    if (!found) {
+    if (!match) {
       Refuse(console, "File not found");
       continue;
     }
-    // The file names come from the name as typed, not the catalogue's letter case.
-    std::string stem = bank::FileStem(entry);
+    // The typed name and the catalogue's differ at most in letter case. On a
+    // case-sensitive file system only the catalogue's spelling names the
+    // files the game loads, so the stem is made from it.
+    std::string stem = bank::FileStem(*match);
     // Mended: a stem that would leave the current folder is refused here
     // instead of ending the program in the editor.
     if (LeavesFolder(stem)) {
