@@ -1,13 +1,68 @@
 #pragma once
-// The one open item file of the console.
+// The one open item file of the console, and the written form of records.
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+#include "console/console.h"
+#include "console/item_reader.h"
 
 namespace console {
 
+enum class FileMode { Read, Write, Append };
+
+// One record as written: items separated by commas, texts in double quotes
+// (not escaped), numbers in the console number form without blanks, then
+// carriage return and line feed.
+std::string FormatRecord(const std::vector<Item>& items);
+
+// The console's error text for an operating system error number.
+std::string FileErrorText(int errorNumber);
+
+// Names are plain file names in the current folder: empty names, "." and
+// "..", and names holding a path separator or a NUL are refused.
+bool IsPlainFileName(std::string_view name);
+
+// A file opened for reading is read whole at once. A file opened for writing
+// is written to a temporary file beside it that replaces the old file only
+// when Close has written everything; an append is undone unless Close
+// completes it. Every failure throws FileError, after which the file is
+// closed and the old contents are as they were.
 class ItemFile {
  public:
-  virtual ~ItemFile() = default;
+  static std::unique_ptr<ItemFile> Open(std::string_view name, FileMode mode);
+  // Drops an unfinished write or append.
+  ~ItemFile();
+  ItemFile(const ItemFile&) = delete;
+  ItemFile& operator=(const ItemFile&) = delete;
+
+  FileMode Mode() const { return mode_; }
+  ItemReader& Reader() { return reader_; }
+  void Write(std::string_view bytes);
+  // Completes the file: written data is on disk afterwards.
+  void Close();
+  void Abandon();
+
+ private:
+  ItemFile(std::string name, FileMode mode);
+  void OpenForReading();
+  void OpenForWriting();
+  void OpenForAppending();
+  void Flush();
+  [[noreturn]] void Fail(int errorNumber);
+
+  std::string name_;
+  FileMode mode_;
+  int fd_ = -1;
+  std::string contents_;  // reading: the whole file
+  ItemReader reader_{std::string_view()};
+  std::string buffer_;    // writing: not yet written
+  std::string temporaryName_;
+  off_t appendStart_ = 0;
+  bool createdByAppend_ = false;
 };
 
 }  // namespace console

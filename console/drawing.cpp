@@ -1,0 +1,321 @@
+// Lines, circles and arcs, flood fills and the drawing language on the
+// graphics screen's pixels. On a text screen they do nothing.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "console/console.h"
+#include "console/number_text.h"
+
+namespace console {
+
+namespace {
+
+// Points may lie outside the surface; beyond this distance they are clamped,
+// so any number gives a defined pixel and a bounded amount of work.
+constexpr long kCoordinateLimit = 1000000;
+constexpr double kDefaultAspect = 5.0 / 6.0;
+
+struct Point {
+  long x = 0;
+  long y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+long Coordinate(double value) {
+  if (std::isnan(value)) return 0;
+  double clamped = std::clamp(value, static_cast<double>(-kCoordinateLimit), static_cast<double>(kCoordinateLimit));
+  return ToWhole(clamped);
+}
+
+// Colour numbers keep their low two bits, as the two-bit pixels do.
+std::uint8_t PixelColour(int colour) { return static_cast<std::uint8_t>(colour & 3); }
+
+bool OnSurface(long x, long y) { return x >= 0 && x < kGraphicsWidthPx && y >= 0 && y < kGraphicsHeightPx; }
+
+void Plot(ScreenMemory& screen, long x, long y, std::uint8_t colour) {
+  if (OnSurface(x, y)) screen.Pixel(static_cast<int>(x), static_cast<int>(y)) = colour;
+}
+
+// Calls visit(x, y) for the pixels of the line from a to b, both ends
+// included, whose major coordinate lies within [majorLow, majorHigh]. The
+// pixel at step i of the major axis is the minor offset i * dMinor / n
+// rounded half up, so clipping a step range gives the same pixels as
+// clipping each pixel.
+template <typename Visit>
+void WalkLine(Point a, Point b, long majorLowX, long majorHighX, long majorLowY, long majorHighY, Visit visit) {
+  long dx = b.x - a.x;
+  long dy = b.y - a.y;
+  long sx = dx < 0 ? -1 : 1;
+  long sy = dy < 0 ? -1 : 1;
+  long adx = std::labs(dx);
+  long ady = std::labs(dy);
+  bool xMajor = adx >= ady;
+  long n = xMajor ? adx : ady;
+  if (n == 0) {
+    visit(a.x, a.y);
+    return;
+  }
+  long minorDelta = xMajor ? ady : adx;
+  long start = xMajor ? a.x : a.y;
+  long step = xMajor ? sx : sy;
+  long low = xMajor ? majorLowX : majorLowY;
+  long high = xMajor ? majorHighX : majorHighY;
+  // Steps i in [0, n] with start + i * step inside [low, high].
+  long first = 0;
+  long last = n;
+  if (step > 0) {
+    first = std::max(first, low - start);
+    last = std::min(last, high - start);
+  } else {
+    first = std::max(first, start - high);
+    last = std::min(last, start - low);
+  }
+  for (long i = first; i <= last; ++i) {
+    std::int64_t offset = (2 * static_cast<std::int64_t>(i) * minorDelta + n) / (2 * static_cast<std::int64_t>(n));
+    if (xMajor)
+      visit(a.x + i * sx, a.y + static_cast<long>(offset) * sy);
+    else
+      visit(a.x + static_cast<long>(offset) * sx, a.y + i * sy);
+  }
+}
+
+void RasterLine(ScreenMemory& screen, Point a, Point b, std::uint8_t colour) {
+  WalkLine(a, b, 0, kGraphicsWidthPx - 1, 0, kGraphicsHeightPx - 1,
+           [&](long x, long y) { Plot(screen, x, y, colour); });
+}
+
+bool Touching(Point a, Point b) { return std::labs(a.x - b.x) <= 1 && std::labs(a.y - b.y) <= 1; }
+
+// Plots an outline given as a stream of points, joining gaps with lines and
+// leaving out corner pixels that the outline does not need to stay
+// 8-connected, so the outline is closed yet one pixel thin.
+class OutlinePlotter {
+ public:
+  OutlinePlotter(ScreenMemory& screen, std::uint8_t colour) : screen_(screen), colour_(colour) {}
+
+  void Add(Point p) {
+    if (hasPending_ && !Touching(pending_, p)) {
+      Point from = pending_;
+      WalkLine(from, p, -kCoordinateLimit * 2, kCoordinateLimit * 2, -kCoordinateLimit * 2, kCoordinateLimit * 2,
+               [&](long x, long y) {
+                 if (Point{x, y} != from) Step(Point{x, y});
+               });
+      return;
+    }
+    Step(p);
+  }
+
+  void Finish() {
+    if (hasPending_) Plot(screen_, pending_.x, pending_.y, colour_);
+  }
+
+ private:
+  void Step(Point p) {
+    if (hasPending_ && p == pending_) return;
+    if (hasPending_ && hasPlotted_ && Touching(plotted_, p)) {
+      pending_ = p;  // the pending pixel was a corner the outline can do without
+      return;
+    }
+    if (hasPending_) {
+      Plot(screen_, pending_.x, pending_.y, colour_);
+      plotted_ = pending_;
+      hasPlotted_ = true;
+    }
+    pending_ = p;
+    hasPending_ = true;
+  }
+
+  ScreenMemory& screen_;
+  std::uint8_t colour_;
+  Point plotted_;
+  Point pending_;
+  bool hasPlotted_ = false;
+  bool hasPending_ = false;
+};
+
+double FiniteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+void Fill(ScreenMemory& screen, Point start, std::uint8_t paint, std::uint8_t border) {
+  if (!OnSurface(start.x, start.y)) return;
+  if (screen.Pixel(static_cast<int>(start.x), static_cast<int>(start.y)) == border) return;
+  // The region is every pixel 4-connected to the start without crossing the
+  // border colour; pixels already in the paint colour belong to it too, so
+  // they are tracked as visited rather than by their colour.
+  std::vector<std::uint8_t> visited(kGraphicsWidthPx * kGraphicsHeightPx, 0);
+  auto fillable = [&](int x, int y) {
+    return !visited[y * kGraphicsWidthPx + x] && screen.Pixel(x, y) != border;
+  };
+  std::vector<std::pair<int, int>> stack;
+  stack.emplace_back(static_cast<int>(start.x), static_cast<int>(start.y));
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    if (!fillable(x, y)) continue;
+    int left = x;
+    while (left > 0 && fillable(left - 1, y)) --left;
+    int right = x;
+    while (right < kGraphicsWidthPx - 1 && fillable(right + 1, y)) ++right;
+    for (int i = left; i <= right; ++i) {
+      visited[y * kGraphicsWidthPx + i] = 1;
+      screen.Pixel(i, y) = paint;
+    }
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= kGraphicsHeightPx) continue;
+      for (int i = left; i <= right; ++i)
+        if (fillable(i, ny) && (i == left || !fillable(i - 1, ny))) stack.emplace_back(i, ny);
+    }
+  }
+}
+
+// The drawing language: C n, U/D/L/R n (B before a move: no line), P
+// paint,border. Letters in either case, blanks ignored, other characters
+// skipped. A move without a number moves one pixel; C without a number keeps
+// the colour; P without numbers paints in the drawing colour.
+class DrawingParser {
+ public:
+  DrawingParser(std::string_view text, ScreenMemory& screen, DrawingState& state)
+      : text_(text), screen_(screen), state_(state) {}
+
+  void Run() {
+    while (Peek()) {
+      char command = text_[position_++];
+      if (command >= 'a' && command <= 'z') command = static_cast<char>(command - 'a' + 'A');
+      switch (command) {
+        case 'C':
+          if (auto n = Number()) state_.drawColour = PixelColour(static_cast<int>(*n));
+          break;
+        case 'U': Move(0, -1); break;
+        case 'D': Move(0, 1); break;
+        case 'L': Move(-1, 0); break;
+        case 'R': Move(1, 0); break;
+        case 'B': blankMove_ = true; break;
+        case 'P': Paint(); break;
+        default: break;
+      }
+    }
+  }
+
+ private:
+  char Peek() {
+    while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+    return position_ < text_.size() ? text_[position_] : '\0';
+  }
+
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  std::optional<long> Number() {
+    std::size_t mark = position_;
+    bool negative = false;
+    char c = Peek();
+    if (c == '+' || c == '-') {
+      negative = c == '-';
+      ++position_;
+    }
+    if (!IsDigit(Peek())) {
+      position_ = mark;
+      return std::nullopt;
+    }
+    long value = 0;
+    while (position_ < text_.size() && IsDigit(text_[position_])) {
+      value = std::min(2 * kCoordinateLimit, value * 10 + (text_[position_] - '0'));
+      ++position_;
+    }
+    return negative ? -value : value;
+  }
+
+  void Move(long dx, long dy) {
+    long distance = Number().value_or(1);
+    Point from{static_cast<long>(state_.lastX), static_cast<long>(state_.lastY)};
+    Point to{std::clamp(from.x + dx * distance, -kCoordinateLimit, kCoordinateLimit),
+             std::clamp(from.y + dy * distance, -kCoordinateLimit, kCoordinateLimit)};
+    if (!blankMove_) RasterLine(screen_, from, to, PixelColour(state_.drawColour));
+    blankMove_ = false;
+    state_.lastX = static_cast<double>(to.x);
+    state_.lastY = static_cast<double>(to.y);
+  }
+
+  void Paint() {
+    std::uint8_t paint = PixelColour(static_cast<int>(Number().value_or(state_.drawColour)));
+    std::uint8_t border = paint;
+    if (Peek() == ',') {
+      ++position_;
+      if (auto n = Number()) border = PixelColour(static_cast<int>(*n));
+    }
+    Fill(screen_, Point{static_cast<long>(state_.lastX), static_cast<long>(state_.lastY)}, paint, border);
+  }
+
+  std::string_view text_;
+  ScreenMemory& screen_;
+  DrawingState& state_;
+  std::size_t position_ = 0;
+  bool blankMove_ = false;
+};
+
+}  // namespace
+
+void Console::DrawLine(double x1, double y1, double x2, double y2, int colour) {
+  if (screen_.mode != ScreenMode::Graphics) return;
+  Point to{Coordinate(x2), Coordinate(y2)};
+  RasterLine(screen_, Point{Coordinate(x1), Coordinate(y1)}, to, PixelColour(colour));
+  drawing_.lastX = static_cast<double>(to.x);
+  drawing_.lastY = static_cast<double>(to.y);
+}
+
+void Console::DrawCircle(double x, double y, double radius, int colour, const CircleOptions& options) {
+  if (screen_.mode != ScreenMode::Graphics) return;
+  Point centre{Coordinate(x), Coordinate(y)};
+  drawing_.lastX = static_cast<double>(centre.x);
+  drawing_.lastY = static_cast<double>(centre.y);
+
+  double r = std::min(std::fabs(FiniteOr(radius, 0)), static_cast<double>(kCoordinateLimit));
+  double aspect = options.aspect ? std::fabs(*options.aspect) : kDefaultAspect;
+  if (std::isnan(aspect)) aspect = kDefaultAspect;
+  double rx = aspect < 1 ? r : r / aspect;
+  double ry = aspect < 1 ? r * aspect : r;
+
+  constexpr double kTurn = 2 * std::numbers::pi;
+  double start = 0;
+  double span = kTurn;
+  if (options.startRadians || options.endRadians) {
+    double from = FiniteOr(options.startRadians.value_or(0), 0);
+    double to = FiniteOr(options.endRadians.value_or(kTurn), 0);
+    if (std::fabs(to - from) < kTurn) {
+      // Counter-clockwise from start to end, past a full turn when end < start.
+      start = std::fmod(from, kTurn);
+      span = to - from;
+      if (span < 0) span += kTurn;
+    } else {
+      start = std::fmod(from, kTurn);
+    }
+  }
+
+  // Steps of at most half a pixel along the outline.
+  long steps = static_cast<long>(std::ceil(span * std::max(rx, ry) * 2)) + 1;
+  OutlinePlotter plotter(screen_, PixelColour(colour));
+  for (long i = 0; i <= steps; ++i) {
+    double angle = start + span * static_cast<double>(i) / static_cast<double>(steps);
+    plotter.Add(Point{centre.x + std::lround(rx * std::cos(angle)), centre.y - std::lround(ry * std::sin(angle))});
+  }
+  plotter.Finish();
+}
+
+void Console::FloodFill(double x, double y, int paint, std::optional<int> border) {
+  if (screen_.mode != ScreenMode::Graphics) return;
+  Point start{Coordinate(x), Coordinate(y)};
+  drawing_.lastX = static_cast<double>(start.x);
+  drawing_.lastY = static_cast<double>(start.y);
+  Fill(screen_, start, PixelColour(paint), PixelColour(border.value_or(paint)));
+}
+
+void Console::DrawString(std::string_view commands) {
+  if (screen_.mode != ScreenMode::Graphics) return;
+  DrawingParser(commands, screen_, drawing_).Run();
+}
+
+}  // namespace console

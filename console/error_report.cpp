@@ -1,0 +1,12 @@
+#include "console/console.h"
+
+namespace console {
+
+void Console::ShowErrorReport(std::string_view text) {
+  if (screen_.cursorColumn != 1) PrintText("", End::Newline);
+  PrintText(text, End::Newline);
+  PrintText("Hit any key to return to system", End::Newline);
+  WaitForKey();
+}
+
+}  // namespace console

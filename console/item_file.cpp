@@ -1,0 +1,250 @@
+#include "console/item_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/errors.h"
+#include "console/number_text.h"
+
+namespace console {
+
+namespace {
+
+constexpr std::size_t kWriteBufferBytes = 64 * 1024;
+constexpr int kTemporaryNameAttempts = 100;
+
+ItemFile& OpenFile(const std::unique_ptr<ItemFile>& file) {
+  if (!file) throw FileError("Bad file number");
+  return *file;
+}
+
+ItemFile& ReadingFile(const std::unique_ptr<ItemFile>& file) {
+  ItemFile& open = OpenFile(file);
+  if (open.Mode() != FileMode::Read) throw FileError("Bad file mode");
+  return open;
+}
+
+void OpenInto(std::unique_ptr<ItemFile>& file, std::string_view name, FileMode mode) {
+  if (file) throw FileError("File already open");
+  file = ItemFile::Open(name, mode);
+}
+
+}  // namespace
+
+std::string FormatRecord(const std::vector<Item>& items) {
+  std::string record;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) record += ',';
+    if (const std::string* text = std::get_if<std::string>(&items[i])) {
+      record += '"';
+      record += *text;
+      record += '"';
+    } else {
+      std::string number = NumberText(std::get<float>(items[i]));
+      if (!number.empty() && number.front() == ' ') number.erase(0, 1);
+      record += number;
+    }
+  }
+  record += "\r\n";
+  return record;
+}
+
+std::string FileErrorText(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT: return "File not found";
+    case ENOTDIR: return "Path not found";
+    case EACCES: case EPERM: case EROFS: return "Permission denied";
+    case ENOSPC: case EDQUOT: case EFBIG: return "Disk full";
+    case EISDIR: case EBUSY: case ETXTBSY: case EEXIST: case ELOOP: return "Path/File access error";
+    case ENAMETOOLONG: case EINVAL: case EILSEQ: return "Bad file name";
+    case EMFILE: case ENFILE: return "Too many files";
+    case ENXIO: case ENODEV: case ENOMEDIUM: return "Disk not ready";
+    default: return "Device I/O error";
+  }
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+// ---- ItemFile ----
+
+ItemFile::ItemFile(std::string name, FileMode mode) : name_(std::move(name)), mode_(mode) {}
+
+ItemFile::~ItemFile() { Abandon(); }
+
+std::unique_ptr<ItemFile> ItemFile::Open(std::string_view name, FileMode mode) {
+  // Mended: every file of the game lives in the current folder, so a name
+  // reaching elsewhere is refused rather than followed.
+  if (!IsPlainFileName(name)) throw FileError("Bad file name");
+  std::unique_ptr<ItemFile> file(new ItemFile(std::string(name), mode));
+  switch (mode) {
+    case FileMode::Read: file->OpenForReading(); break;
+    case FileMode::Write: file->OpenForWriting(); break;
+    case FileMode::Append: file->OpenForAppending(); break;
+  }
+  return file;
+}
+
+void ItemFile::OpenForReading() {
+  fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) Fail(errno);
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) Fail(errno);
+  if (S_ISDIR(status.st_mode)) Fail(EISDIR);
+  char chunk[64 * 1024];
+  for (;;) {
+    ssize_t got = ::read(fd_, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail(errno);
+    if (got == 0) break;
+    contents_.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd_);
+  fd_ = -1;
+  reader_ = ItemReader(contents_);
+}
+
+void ItemFile::OpenForWriting() {
+  // Mended: the old file is not emptied at the start. The records go to a
+  // temporary file beside it, which replaces it only once complete, so a
+  // failed or interrupted write loses nothing.
+  struct stat old {};
+  bool exists = ::stat(name_.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) Fail(EISDIR);
+  if (exists && ::access(name_.c_str(), W_OK) != 0) Fail(errno);
+  std::string stem = "." + name_.substr(0, 64) + "." + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd_ < 0; ++attempt) {
+    std::string candidate = stem + std::to_string(attempt) + ".tmp";
+    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temporaryName_ = candidate;
+    } else if (errno != EEXIST) {
+      Fail(errno);
+    }
+  }
+  if (fd_ < 0) Fail(EEXIST);
+  if (exists) ::fchmod(fd_, old.st_mode & 07777);
+}
+
+void ItemFile::OpenForAppending() {
+  createdByAppend_ = ::access(name_.c_str(), F_OK) != 0;
+  fd_ = ::open(name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    createdByAppend_ = false;
+    Fail(errno);
+  }
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) Fail(errno);
+  if (S_ISDIR(status.st_mode)) Fail(EISDIR);
+  appendStart_ = status.st_size;
+}
+
+void ItemFile::Write(std::string_view bytes) {
+  buffer_.append(bytes);
+  if (buffer_.size() >= kWriteBufferBytes) Flush();
+}
+
+void ItemFile::Flush() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) Fail(errno);
+    if (wrote == 0) Fail(EIO);
+    done += static_cast<std::size_t>(wrote);
+  }
+  buffer_.clear();
+}
+
+void ItemFile::Close() {
+  if (fd_ < 0 || mode_ == FileMode::Read) {
+    Abandon();
+    return;
+  }
+  Flush();
+  if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+  if (mode_ == FileMode::Write) {
+    if (::rename(temporaryName_.c_str(), name_.c_str()) != 0) Fail(errno);
+    temporaryName_.clear();
+    // The new name is on disk only once the folder is.
+    int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+  }
+  createdByAppend_ = false;
+}
+
+void ItemFile::Abandon() {
+  buffer_.clear();
+  if (mode_ == FileMode::Append && fd_ >= 0) {
+    // An unfinished append is undone, so no half record is left behind.
+    if (createdByAppend_)
+      ::unlink(name_.c_str());
+    else
+      (void)::ftruncate(fd_, appendStart_);
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
+  temporaryName_.clear();
+  createdByAppend_ = false;
+}
+
+void ItemFile::Fail(int errorNumber) {
+  Abandon();
+  throw FileError(FileErrorText(errorNumber));
+}
+
+// ---- The console's file operations ----
+
+void Console::OpenRead(std::string_view name) { OpenInto(file_, name, FileMode::Read); }
+
+void Console::OpenWrite(std::string_view name) { OpenInto(file_, name, FileMode::Write); }
+
+void Console::OpenAppend(std::string_view name) { OpenInto(file_, name, FileMode::Append); }
+
+void Console::WriteItems(const std::vector<Item>& items) {
+  ItemFile& file = OpenFile(file_);
+  if (file.Mode() == FileMode::Read) throw FileError("Bad file mode");
+  try {
+    file.Write(FormatRecord(items));
+  } catch (const FileError&) {
+    file_.reset();
+    throw;
+  }
+}
+
+std::string Console::ReadText() {
+  std::optional<std::string> text = ReadingFile(file_).Reader().ReadText();
+  if (!text) throw FileError("Input past end of file");
+  return *text;
+}
+
+float Console::ReadNumber() {
+  std::optional<float> number = ReadingFile(file_).Reader().ReadNumber();
+  if (!number) throw FileError("Input past end of file");
+  return *number;
+}
+
+bool Console::AtEnd() { return ReadingFile(file_).Reader().AtEnd(); }
+
+void Console::CloseFile() {
+  if (!file_) return;
+  std::unique_ptr<ItemFile> file = std::move(file_);
+  file->Close();
+}
+
+void Console::AbandonFile() { file_.reset(); }
+
+bool Console::FileOpen() const { return file_ != nullptr; }
+
+}  // namespace console

@@ -1,0 +1,76 @@
+#include "console/item_reader.h"
+
+#include "console/number_text.h"
+
+namespace console {
+
+namespace {
+
+constexpr char kEndOfFileMark = 26;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+ItemReader::ItemReader(std::string_view bytes) : data_(bytes.substr(0, bytes.find(kEndOfFileMark))) {}
+
+bool ItemReader::SkipToItem() {
+  while (position_ < data_.size() && (data_[position_] == ' ' || IsLineEnd(data_[position_]))) ++position_;
+  return position_ < data_.size();
+}
+
+bool ItemReader::SkipLineEnd() {
+  if (position_ >= data_.size()) return false;
+  if (data_[position_] == '\n') {
+    ++position_;
+    return true;
+  }
+  if (data_[position_] != '\r') return false;
+  ++position_;
+  if (position_ < data_.size() && data_[position_] == '\n') ++position_;
+  return true;
+}
+
+void ItemReader::SkipDelimiter() {
+  while (position_ < data_.size() && data_[position_] == ' ') ++position_;
+  if (position_ < data_.size() && data_[position_] == ',') {
+    ++position_;
+    return;
+  }
+  SkipLineEnd();
+}
+
+std::optional<std::string> ItemReader::ReadText() {
+  if (!SkipToItem()) return std::nullopt;
+  if (data_[position_] == '"') {
+    std::size_t start = position_ + 1;
+    std::size_t close = data_.find('"', start);
+    if (close == std::string_view::npos) close = data_.size();  // a file ending inside the quotes
+    std::string text(data_.substr(start, close - start));
+    position_ = close < data_.size() ? close + 1 : close;
+    // Anything between the closing quote and the delimiter is passed over, so
+    // the next read starts at the next item.
+    while (position_ < data_.size() && data_[position_] != ',' && !IsLineEnd(data_[position_])) ++position_;
+    SkipDelimiter();
+    return text;
+  }
+  std::size_t start = position_;
+  while (position_ < data_.size() && data_[position_] != ',' && !IsLineEnd(data_[position_])) ++position_;
+  std::string_view text = data_.substr(start, position_ - start);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  SkipDelimiter();
+  return std::string(text);
+}
+
+std::optional<float> ItemReader::ReadNumber() {
+  if (!SkipToItem()) return std::nullopt;
+  std::size_t start = position_;
+  while (position_ < data_.size() && data_[position_] != ',' && data_[position_] != ' ' &&
+         !IsLineEnd(data_[position_]))
+    ++position_;
+  float value = NumberValue(data_.substr(start, position_ - start));
+  SkipDelimiter();
+  return value;
+}
+
+}  // namespace console
