@@ -22,7 +22,7 @@ void CheckCatalogueSize(console::Console& console, const Settings& settings, con
   // Mended: with fewer than three names the draw of three different
   // categories could never succeed and would repeat for ever.
   if (catalogue.entryCount() >= 3) return;
-  console.PrintText("Catalogue " + settings.catalogueFile + " has fewer than 3 categories!!", console::End::Newline);
+  console.PrintText("Catalogue " + settings.catalogueFile + " is too small!!", console::End::Newline);
   console.PrintText("Check the file(s) listed!!!", console::End::Newline);
   console.Present();
   throw console::RunEnd{1};
