@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 #include "console/screen_memory.h"
 
 namespace console {
+
+// The characters of one row (1-25) of a screen, Columns() wide.
+inline std::string RowText(const ScreenMemory& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= screen.Columns(); ++column) text += static_cast<char>(screen.At(row, column).character);
+  return text;
+}
 
 class FakeHost : public Host {
  public:
