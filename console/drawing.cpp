@@ -222,7 +222,7 @@ class DrawingParser {
       return std::nullopt;
     }
     long value = 0;
-    while (position_ < text_.size() && IsDigit(text_[position_])) {
+    while (IsDigit(Peek())) {  // blanks are ignored inside numbers too
       value = std::min(2 * kCoordinateLimit, value * 10 + (text_[position_] - '0'));
       ++position_;
     }

@@ -11,7 +11,8 @@ namespace console {
 
 class ItemReader {
  public:
-  // The data ends at the first code 26 (the end-of-file mark), if any.
+  // The data ends at the first code 26 (the end-of-file mark), if any. The
+  // bytes are not copied: they must outlive the reader.
   explicit ItemReader(std::string_view bytes);
 
   // The next item as a text: a quoted text runs to the next double quote

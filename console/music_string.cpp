@@ -63,7 +63,7 @@ class MusicParser {
   std::optional<long> Number() {
     if (!IsDigit(Peek())) return std::nullopt;
     long value = 0;
-    while (position_ < text_.size() && IsDigit(text_[position_])) {
+    while (IsDigit(Peek())) {  // blanks are ignored inside numbers too
       value = std::min(kNumberLimit, value * 10 + (text_[position_] - '0'));
       ++position_;
     }
