@@ -1,1 +1,123 @@
-// The scripted host: key script, virtual clock, dumps, sound log, PNG shots.
+#include "host/headless/headless_host.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "console/errors.h"
+#include "console/render.h"
+#include "host/headless/dump_writer.h"
+#include "host/headless/png_writer.h"
+#include "host/headless/sound_log.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 3600.0;
+// Slack for comparing tick counts that went through floating-point sums.
+constexpr double kTickSlack = 1e-6;
+
+// Polls a wait needs: SECONDS x 18.2 ticks, rounded up.
+double WaitTicks(double seconds) { return std::ceil(seconds * kTicksPerSecond - kTickSlack); }
+
+// Not-a-number, infinite and negative lengths count as no time.
+double CleanSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+
+const console::ScreenMemory& BlankScreen() {
+  static const console::ScreenMemory blank{};
+  return blank;
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, double clockStartSeconds, std::ostream& dumps,
+                           std::ostream* soundLog)
+    : script_(std::move(script)),
+      dumps_(dumps),
+      soundLog_(soundLog),
+      startTicks_(std::fmod(CleanSeconds(clockStartSeconds), kSecondsPerDay) * kTicksPerSecond) {}
+
+void HeadlessHost::Present(const console::ScreenMemory& screen) { screen_ = &screen; }
+
+const console::ScreenMemory& HeadlessHost::Screen() const { return screen_ ? *screen_ : BlankScreen(); }
+
+bool HeadlessHost::Waiting() const { return elapsedTicks_ < waitEndTicks_ - kTickSlack; }
+
+std::optional<std::string> HeadlessHost::PollKey() {
+  if (keys_.empty() && !Waiting()) RunCommands();
+  if (!keys_.empty()) {
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+  elapsedTicks_ += 1;  // a poll during a wait: one tick passes
+  return std::nullopt;
+}
+
+void HeadlessHost::RunCommands() {
+  while (keys_.empty() && !Waiting()) {
+    if (nextCommand_ >= script_.size()) throw console::RunEnd{3};
+    RunCommand(script_[nextCommand_++]);
+  }
+}
+
+std::string HeadlessHost::NextLabel(const std::string& label) {
+  ++dumpCount_;
+  return label.empty() ? std::to_string(dumpCount_) : label;
+}
+
+void HeadlessHost::RunCommand(const ScriptCommand& command) {
+  switch (command.kind) {
+    case ScriptCommand::Kind::Keys:
+      keys_.insert(keys_.end(), command.keys.begin(), command.keys.end());
+      break;
+    case ScriptCommand::Kind::Wait:
+      waitEndTicks_ = elapsedTicks_ + WaitTicks(command.waitSeconds);
+      break;
+    case ScriptCommand::Kind::Dump:
+      WriteDump(dumps_, Screen(), NextLabel(command.argument));
+      break;
+    case ScriptCommand::Kind::Pixels:
+      WritePixels(dumps_, Screen(), NextLabel(command.argument));
+      break;
+    case ScriptCommand::Kind::Shot: {
+      std::string error;
+      if (!WritePng(command.argument, console::RenderScreen(Screen()), error)) {
+        std::cerr << "quizzardly: script line " << command.lineNumber << ": " << error << "\n";
+        throw console::RunEnd{2};
+      }
+      break;
+    }
+  }
+}
+
+double HeadlessHost::TimeOfDaySeconds() {
+  // A millionth of a tick on top keeps the count of ticks that the console
+  // steps down to from falling just short of a whole tick.
+  const double seconds = (startTicks_ + elapsedTicks_ + kTickSlack) / kTicksPerSecond;
+  return std::fmod(seconds, kSecondsPerDay);
+}
+
+void HeadlessHost::Sleep(double seconds) { elapsedTicks_ += CleanSeconds(seconds) * kTicksPerSecond; }
+
+void HeadlessHost::WaitNextTick() {
+  const double dayTicks = startTicks_ + elapsedTicks_;
+  elapsedTicks_ = std::floor(dayTicks + kTickSlack) + 1 - startTicks_;
+}
+
+void HeadlessHost::QueueSound(const console::SoundEvent& sound) {
+  const double startTicks = std::fmax(elapsedTicks_, soundEndTicks_);
+  soundEndTicks_ = startTicks + CleanSeconds(sound.durationSeconds) * kTicksPerSecond;
+  if (soundLog_) *soundLog_ << SoundLogLine(startTicks / kTicksPerSecond, sound) << '\n';
+}
+
+double HeadlessHost::SoundQueueSeconds() {
+  const double ticks = soundEndTicks_ - elapsedTicks_;
+  return ticks > kTickSlack ? ticks / kTicksPerSecond : 0;
+}
+
+void HeadlessHost::WriteEndDump(const console::ScreenMemory& screen) { WriteDump(dumps_, screen, "end"); }
+
+void HeadlessHost::RecordShell() { dumps_ << "=== shell\n"; }
+
+}  // namespace host

@@ -1,0 +1,69 @@
+#pragma once
+// The scripted host: key script, virtual clock, dumps, sound log, PNG shots.
+//
+// Commands run when the program polls for a key and none is queued, until a
+// key is queued, a wait is under way or the script has ended. While a wait is
+// under way each poll that finds no key moves the clock on one tick. The clock
+// moves only by those ticks, by pauses (Sleep) and by WaitNextTick, so the
+// same script, files and start time give the same run.
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/host.h"
+#include "host/headless/key_script.h"
+
+namespace host {
+
+inline constexpr double kTicksPerSecond = 18.2;
+
+class HeadlessHost : public console::Host {
+ public:
+  // dumps receives the dump stream; soundLog, when given, the sound log.
+  HeadlessHost(std::vector<ScriptCommand> script, double clockStartSeconds, std::ostream& dumps,
+               std::ostream* soundLog = nullptr);
+
+  void Present(const console::ScreenMemory& screen) override;
+  // Throws RunEnd{3} when the script has ended and no key is left, RunEnd{2}
+  // when a shot cannot be written.
+  std::optional<std::string> PollKey() override;
+  double TimeOfDaySeconds() override;
+  void Sleep(double seconds) override;
+  void WaitNextTick() override;
+  void QueueSound(const console::SoundEvent& sound) override;
+  double SoundQueueSeconds() override;
+
+  // The last dump of a run, labelled "end".
+  void WriteEndDump(const console::ScreenMemory& screen);
+  // Writes "=== shell" where the program ran the command shell.
+  void RecordShell();
+
+  // Virtual seconds since the run began.
+  double ElapsedSeconds() const { return elapsedTicks_ / kTicksPerSecond; }
+
+ private:
+  void RunCommands();
+  void RunCommand(const ScriptCommand& command);
+  bool Waiting() const;
+  std::string NextLabel(const std::string& label);
+  const console::ScreenMemory& Screen() const;
+
+  std::vector<ScriptCommand> script_;
+  std::size_t nextCommand_ = 0;
+  std::deque<std::string> keys_;
+  std::ostream& dumps_;
+  std::ostream* soundLog_;
+  const console::ScreenMemory* screen_ = nullptr;  // the latest Present
+  int dumpCount_ = 0;                              // dump and pixels commands so far
+  // Time is kept in ticks since the run began, so that the ticks of a wait
+  // add up exactly.
+  double startTicks_;       // the start time of day in ticks since midnight
+  double elapsedTicks_ = 0;
+  double waitEndTicks_ = 0;
+  double soundEndTicks_ = 0;
+};
+
+}  // namespace host

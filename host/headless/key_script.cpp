@@ -1,0 +1,172 @@
+#include "host/headless/key_script.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "console/cp437.h"
+#include "console/text_ops.h"
+
+namespace host {
+
+namespace {
+
+std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+
+struct NamedKeyEntry {
+  std::string_view name;
+  std::string key;
+};
+
+const std::array<NamedKeyEntry, 25>& NamedKeys() {
+  static const std::array<NamedKeyEntry, 25> table = {{
+      {"Enter", "\r"},           {"Esc", "\x1b"},           {"Backspace", "\b"},     {"Tab", "\t"},
+      {"F1", Extended(59)},      {"F2", Extended(60)},      {"F3", Extended(61)},    {"F4", Extended(62)},
+      {"F5", Extended(63)},      {"F6", Extended(64)},      {"F7", Extended(65)},    {"F8", Extended(66)},
+      {"F9", Extended(67)},      {"F10", Extended(68)},     {"Up", Extended(72)},    {"Down", Extended(80)},
+      {"Left", Extended(75)},    {"Right", Extended(77)},   {"Home", Extended(71)},  {"End", Extended(79)},
+      {"PgUp", Extended(73)},    {"PgDn", Extended(81)},    {"Ins", Extended(82)},   {"Del", Extended(83)},
+      {"Space", " "},
+  }};
+  return table;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && console::UpperCase(a) == console::UpperCase(b);
+}
+
+void AppendText(std::string_view utf8, std::vector<std::string>& keys) {
+  for (char code : console::Utf8ToCp437(utf8)) keys.emplace_back(1, code);
+}
+
+std::optional<ScriptCommand> ParseLine(std::string_view line, int lineNumber, std::string& message) {
+  const std::size_t blank = line.find(' ');
+  const std::string_view word = line.substr(0, blank);
+  const std::string_view argument = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
+  ScriptCommand command;
+  command.lineNumber = lineNumber;
+  if (word == "keys" || word == "line") {
+    std::optional<std::vector<std::string>> keys = ParseKeys(argument, message);
+    if (!keys) return std::nullopt;
+    command.kind = ScriptCommand::Kind::Keys;
+    command.keys = std::move(*keys);
+    if (word == "line") command.keys.emplace_back("\r");
+  } else if (word == "wait") {
+    std::optional<double> seconds = ParseWaitSeconds(argument);
+    if (!seconds) {
+      message = "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestWaitSeconds)) +
+                ", not \"" + std::string(argument) + "\"";
+      return std::nullopt;
+    }
+    command.kind = ScriptCommand::Kind::Wait;
+    command.waitSeconds = *seconds;
+  } else if (word == "dump" || word == "pixels") {
+    command.kind = word == "dump" ? ScriptCommand::Kind::Dump : ScriptCommand::Kind::Pixels;
+    command.argument = std::string(argument);
+  } else if (word == "shot") {
+    if (argument.empty()) {
+      message = "shot needs a file name";
+      return std::nullopt;
+    }
+    command.kind = ScriptCommand::Kind::Shot;
+    command.argument = std::string(argument);
+  } else {
+    message = "unknown command \"" + std::string(word) + "\" (the commands are keys, line, wait, dump, pixels, shot)";
+    return std::nullopt;
+  }
+  return command;
+}
+
+}  // namespace
+
+std::optional<std::string> NamedKey(std::string_view name) {
+  for (const NamedKeyEntry& entry : NamedKeys()) {
+    if (SameIgnoringCase(entry.name, name)) return entry.key;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> ParseKeys(std::string_view text, std::string& error) {
+  std::vector<std::string> keys;
+  std::size_t start = 0;  // start of the plain text not yet taken
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '{') {
+      ++i;
+      continue;
+    }
+    AppendText(text.substr(start, i - start), keys);
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      keys.emplace_back("{");
+      i += 2;
+    } else {
+      const std::size_t close = text.find('}', i + 1);
+      if (close == std::string_view::npos) {
+        error = "\"{\" without a closing \"}\" (write {{ for a { key)";
+        return std::nullopt;
+      }
+      const std::string_view name = text.substr(i + 1, close - i - 1);
+      std::optional<std::string> key = NamedKey(name);
+      if (!key) {
+        error = "unknown key name {" + std::string(name) +
+                "} (the named keys are Enter, Esc, Backspace, Tab, F1 to F10, Up, Down, Left, Right, Home, End, "
+                "PgUp, PgDn, Ins, Del, Space)";
+        return std::nullopt;
+      }
+      keys.push_back(*key);
+      i = close + 1;
+    }
+    start = i;
+  }
+  AppendText(text.substr(start), keys);
+  return keys;
+}
+
+std::optional<double> ParseWaitSeconds(std::string_view text) {
+  // Digits with at most one decimal point, at least one digit.
+  int digits = 0;
+  int points = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  const double seconds = std::strtod(std::string(text).c_str(), nullptr);
+  if (!std::isfinite(seconds) || seconds > kLongestWaitSeconds) return std::nullopt;
+  return seconds;
+}
+
+std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, ScriptError& error) {
+  std::vector<ScriptCommand> commands;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
+    std::string message;
+    std::optional<ScriptCommand> command = ParseLine(line, lineNumber, message);
+    if (!command) {
+      error = ScriptError{lineNumber, std::string(line), message};
+      return std::nullopt;
+    }
+    commands.push_back(std::move(*command));
+  }
+  return commands;
+}
+
+std::string FormatScriptError(std::string_view scriptName, const ScriptError& error) {
+  return std::string(scriptName) + " line " + std::to_string(error.lineNumber) + ": " + error.message + ": " +
+         error.lineText;
+}
+
+}  // namespace host
