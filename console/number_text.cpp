@@ -100,7 +100,7 @@ Scan ScanNumber(std::string_view text) {
     if (result.ec == std::errc::result_out_of_range)
       value = magnitude > 0 ? std::numeric_limits<float>::max() : 0.0f;
   }
-  scan.value = negative ? -value : value;
+  scan.value = negative && value != 0 ? -value : value;
   return scan;
 }
 

@@ -74,6 +74,7 @@ TEST(NumberValueTest, ReadsTheLeadingNumber) {
       {"3 4", 3},
       {".", 0},
       {"-", 0},
+      {"-0", 0},
       {" 1E+07", 10000000},
       {" 1.234568E+07", 12345680},
       {"1e999", kMaxFloat},
@@ -84,6 +85,7 @@ TEST(NumberValueTest, ReadsTheLeadingNumber) {
       {"0.000000000000000000000000000000000000000000000000000000001e60", 1000},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << "text \"" << c.text << "\"";
+  EXPECT_FALSE(std::signbit(NumberValue("-0.0")));
 }
 
 TEST(NumberValueTest, LengthOfTheNumberRead) {
