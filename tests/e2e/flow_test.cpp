@@ -43,9 +43,10 @@ TEST(Flow, MenuLineHasRedInitials) {
   const e2e::Dump& menu = result.Find("menu");
   EXPECT_EQ(menu.mode, "text40");
   EXPECT_EQ(menu.Row(25), "        Continue, New game, Exit        ");
+  // The eight blanks are written in red with the C, so they carry its colour.
   for (int column = 1; column <= 40; ++column) {
-    bool initial = column == 9 || column == 19 || column == 29;
-    EXPECT_EQ(menu.Attribute(25, column), initial ? "04" : "07") << column;
+    bool red = column <= 9 || column == 19 || column == 29;
+    EXPECT_EQ(menu.Attribute(25, column), red ? "04" : "07") << column;
   }
 }
 
