@@ -92,12 +92,14 @@ void RasterLine(ScreenMemory& screen, Point a, Point b, std::uint8_t colour) {
 
 bool Touching(Point a, Point b) { return std::labs(a.x - b.x) <= 1 && std::labs(a.y - b.y) <= 1; }
 
-// Plots an outline given as a stream of points, joining gaps with lines and
+// Traces an outline given as a stream of points, joining gaps with lines and
 // leaving out corner pixels that the outline does not need to stay
-// 8-connected, so the outline is closed yet one pixel thin.
-class OutlinePlotter {
+// 8-connected, so the outline is closed yet one pixel thin. Each pixel kept
+// goes to plot(point).
+template <typename Plot>
+class OutlineTracer {
  public:
-  OutlinePlotter(ScreenMemory& screen, std::uint8_t colour) : screen_(screen), colour_(colour) {}
+  explicit OutlineTracer(Plot plot) : plot_(plot) {}
 
   void Add(Point p) {
     if (hasPending_ && !Touching(pending_, p)) {
@@ -112,7 +114,7 @@ class OutlinePlotter {
   }
 
   void Finish() {
-    if (hasPending_) Plot(screen_, pending_.x, pending_.y, colour_);
+    if (hasPending_) plot_(pending_);
   }
 
  private:
@@ -123,7 +125,7 @@ class OutlinePlotter {
       return;
     }
     if (hasPending_) {
-      Plot(screen_, pending_.x, pending_.y, colour_);
+      plot_(pending_);
       plotted_ = pending_;
       hasPlotted_ = true;
     }
@@ -131,8 +133,7 @@ class OutlinePlotter {
     hasPending_ = true;
   }
 
-  ScreenMemory& screen_;
-  std::uint8_t colour_;
+  Plot plot_;
   Point plotted_;
   Point pending_;
   bool hasPlotted_ = false;
@@ -295,14 +296,28 @@ void Console::DrawCircle(double x, double y, double radius, int colour, const Ci
     }
   }
 
-  // Steps of at most half a pixel along the outline.
-  long steps = static_cast<long>(std::ceil(span * std::max(rx, ry) * 2)) + 1;
-  OutlinePlotter plotter(screen_, PixelColour(colour));
-  for (long i = 0; i <= steps; ++i) {
-    double angle = start + span * static_cast<double>(i) / static_cast<double>(steps);
-    plotter.Add(Point{centre.x + std::lround(rx * std::cos(angle)), centre.y - std::lround(ry * std::sin(angle))});
+  std::uint8_t pixel = PixelColour(colour);
+  auto trace = [&](double from, double angleSpan, auto plot) {
+    // Steps of at most half a pixel along the outline.
+    long steps = static_cast<long>(std::ceil(angleSpan * std::max(rx, ry) * 2)) + 1;
+    OutlineTracer tracer(plot);
+    for (long i = 0; i <= steps; ++i) {
+      double angle = from + angleSpan * static_cast<double>(i) / static_cast<double>(steps);
+      tracer.Add(Point{std::lround(rx * std::cos(angle)), std::lround(ry * std::sin(angle))});
+    }
+    tracer.Finish();
+  };
+  if (span >= kTurn) {
+    // A whole outline: one quarter traced and mirrored, so it is symmetric.
+    trace(0, kTurn / 4, [&](Point offset) {
+      Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel);
+      Plot(screen_, centre.x - offset.x, centre.y - offset.y, pixel);
+      Plot(screen_, centre.x - offset.x, centre.y + offset.y, pixel);
+      Plot(screen_, centre.x + offset.x, centre.y + offset.y, pixel);
+    });
+  } else {
+    trace(start, span, [&](Point offset) { Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel); });
   }
-  plotter.Finish();
 }
 
 void Console::FloodFill(double x, double y, int paint, std::optional<int> border) {
