@@ -1,0 +1,348 @@
+#include "console/item_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "console/console.h"
+#include "console/errors.h"
+#include "tests/console/fake_host.h"
+
+namespace console {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Each test runs in a fresh, empty current folder.
+class ItemFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quizzardly-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  static void WriteBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  static std::string Bytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The text of the FileError the operation throws, "" when it throws none.
+  template <typename Operation>
+  static std::string ErrorOf(Operation operation) {
+    try {
+      operation();
+    } catch (const FileError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  FakeHost host;
+  Console console{host};
+  fs::path folder_;
+  fs::path previous_;
+};
+
+TEST_F(ItemFileTest, RecordsRoundTrip) {
+  const struct {
+    const char* name;
+    std::vector<std::vector<Item>> records;
+    std::string bytes;
+  } cases[] = {
+      {"number and text", {{30.0f, "cat.dat"s}}, "30,\"cat.dat\"\r\n"},
+      {"number forms", {{150.0f, 0.5f, -3.0f}}, "150,.5,-3\r\n"},
+      {"negative and fractional", {{-0.25f, 123456.7f, 1e7f, -1e-8f}}, "-.25,123456.7,1E+07,-1E-08\r\n"},
+      {"a text with a comma", {{"Rome, Italy"s, 7.0f}}, "\"Rome, Italy\",7\r\n"},
+      {"blanks inside quotes", {{"  two  "s}}, "\"  two  \"\r\n"},
+      {"empty text", {{""s, 0.0f}}, "\"\",0\r\n"},
+      {"several records", {{1.0f, "a"s}, {2.0f, "b"s}, {"c"s}}, "1,\"a\"\r\n2,\"b\"\r\n\"c\"\r\n"},
+      {"an empty record list", {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.OpenWrite("items.dat");
+    for (const auto& record : c.records) console.WriteItems(record);
+    console.CloseFile();
+    EXPECT_EQ(Bytes("items.dat"), c.bytes);
+
+    console.OpenRead("items.dat");
+    for (const auto& record : c.records) {
+      for (const Item& item : record) {
+        if (const auto* text = std::get_if<std::string>(&item)) {
+          EXPECT_EQ(console.ReadText(), *text);
+        } else {
+          EXPECT_EQ(console.ReadNumber(), std::get<float>(item));
+        }
+      }
+    }
+    EXPECT_TRUE(console.AtEnd());
+    console.CloseFile();
+    EXPECT_FALSE(console.FileOpen());
+  }
+}
+
+TEST_F(ItemFileTest, ReadingFilesWrittenElsewhere) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"blanks around an unquoted text", "  Paris  ,France\r\n", {"Paris", "France"}},
+      {"line feeds only", "History\nScience\n", {"History", "Science"}},
+      {"code 26 after the last record", "Art\r\n\x1a", {"Art"}},
+      {"empty file", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("list.dat", c.bytes);
+    console.OpenRead("list.dat");
+    for (const std::string& text : c.texts) {
+      EXPECT_FALSE(console.AtEnd());
+      EXPECT_EQ(console.ReadText(), text);
+    }
+    EXPECT_TRUE(console.AtEnd());
+    EXPECT_EQ(ErrorOf([&] { console.ReadText(); }), "Input past end of file");
+    EXPECT_EQ(ErrorOf([&] { console.ReadNumber(); }), "Input past end of file");
+    console.CloseFile();
+  }
+}
+
+TEST_F(ItemFileTest, MissingFile) {
+  EXPECT_EQ(ErrorOf([&] { console.OpenRead("missing.dat"); }), "File not found");
+  EXPECT_FALSE(console.FileOpen());
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(ItemFileTest, NamesOutsideTheFolderAreRefused) {
+  fs::create_directory("sub");
+  const std::string names[] = {"", ".", "..", "sub/x.dat", "../x.dat", "/tmp/x.dat", "..\\x.dat", "a\0b"s};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ErrorOf([&] { console.OpenRead(name); }), "Bad file name");
+    EXPECT_EQ(ErrorOf([&] { console.OpenWrite(name); }), "Bad file name");
+    EXPECT_EQ(ErrorOf([&] { console.OpenAppend(name); }), "Bad file name");
+    EXPECT_FALSE(console.FileOpen());
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+  EXPECT_TRUE(fs::is_empty("sub"));
+}
+
+TEST_F(ItemFileTest, WriteReplacesTheOldFileOnlyWhenClosed) {
+  WriteBytes("score.dat", "old\r\n");
+  console.OpenWrite("score.dat");
+  console.WriteItems({1.0f, "new"s});
+  EXPECT_EQ(Bytes("score.dat"), "old\r\n");
+  console.CloseFile();
+  EXPECT_EQ(Bytes("score.dat"), "1,\"new\"\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"score.dat"});
+}
+
+TEST_F(ItemFileTest, UnfinishedWritesLeaveTheOldFile) {
+  WriteBytes("score.dat", "old\r\n");
+  WriteBytes("log.dat", "first\r\n");
+
+  console.OpenWrite("score.dat");
+  console.WriteItems({"lost"s});
+  console.AbandonFile();
+  EXPECT_FALSE(console.FileOpen());
+
+  console.OpenAppend("log.dat");
+  console.WriteItems({"lost"s});
+  console.AbandonFile();
+
+  console.OpenAppend("fresh.dat");
+  console.WriteItems({"lost"s});
+  console.AbandonFile();
+
+  {
+    Console ending(host);
+    ending.OpenWrite("score.dat");
+    ending.WriteItems({std::string(200000, 'x')});  // more than one buffer's worth
+  }
+  {
+    Console ending(host);
+    ending.OpenAppend("log.dat");
+    ending.WriteItems({std::string(200000, 'x')});
+  }
+
+  EXPECT_EQ(Bytes("score.dat"), "old\r\n");
+  EXPECT_EQ(Bytes("log.dat"), "first\r\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"log.dat", "score.dat"}));
+}
+
+TEST_F(ItemFileTest, AppendWritesAfterTheLastByte) {
+  WriteBytes("a.qst", "1,\"one\"\r\n");
+  console.OpenAppend("a.qst");
+  console.WriteItems({2.0f, "two"s});
+  console.CloseFile();
+  EXPECT_EQ(Bytes("a.qst"), "1,\"one\"\r\n2,\"two\"\r\n");
+
+  console.OpenAppend("b.qst");
+  console.WriteItems({"first"s});
+  console.CloseFile();
+  EXPECT_EQ(Bytes("b.qst"), "\"first\"\r\n");
+}
+
+// Lets the process write files of at most this many bytes while it lives,
+// so that a write fails with the disk full part way through.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ItemFileTest, WriteFailingMidwayLeavesTheOldFile) {
+  std::string old;
+  for (int i = 0; i < 100; ++i) old += std::to_string(i) + ",\"entry\"\r\n";
+  WriteBytes("score.dat", old);
+  WriteBytes("a.ans", old);
+  const struct {
+    const char* name;
+    const char* file;
+    bool append;
+  } cases[] = {{"write", "score.dat", false}, {"append", "a.ans", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    {
+      FileSizeLimit limit(old.size() + 100);
+      error = ErrorOf([&] {
+        c.append ? console.OpenAppend(c.file) : console.OpenWrite(c.file);
+        for (int i = 0; i < 10000; ++i) console.WriteItems({static_cast<float>(i), "a longer entry than before"s});
+        console.CloseFile();
+      });
+    }
+    EXPECT_EQ(error, "Disk full");
+    EXPECT_FALSE(console.FileOpen());
+    EXPECT_EQ(Bytes(c.file), old);
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ans", "score.dat"}));
+}
+
+TEST_F(ItemFileTest, ReplacedFileKeepsItsPermissions) {
+  WriteBytes("setup.dat", "old\r\n");
+  fs::permissions("setup.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  console.OpenWrite("setup.dat");
+  console.WriteItems({"new"s});
+  console.CloseFile();
+  EXPECT_EQ(fs::status("setup.dat").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ItemFileTest, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  WriteBytes("setup.dat", "old\r\n");
+  fs::permissions("setup.dat", fs::perms::owner_read);
+  EXPECT_EQ(ErrorOf([&] { console.OpenWrite("setup.dat"); }), "Permission denied");
+  EXPECT_EQ(ErrorOf([&] { console.OpenAppend("setup.dat"); }), "Permission denied");
+  EXPECT_EQ(Bytes("setup.dat"), "old\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"setup.dat"});
+}
+
+TEST_F(ItemFileTest, FolderInPlaceOfAFile) {
+  fs::create_directory("score.dat");
+  EXPECT_EQ(ErrorOf([&] { console.OpenRead("score.dat"); }), "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { console.OpenWrite("score.dat"); }), "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { console.OpenAppend("score.dat"); }), "Path/File access error");
+  EXPECT_FALSE(console.FileOpen());
+  EXPECT_TRUE(fs::is_directory("score.dat"));
+}
+
+TEST_F(ItemFileTest, OneFileAtATimeAndEachInItsMode) {
+  WriteBytes("a.dat", "1,2\r\n");
+  EXPECT_EQ(ErrorOf([&] { console.ReadText(); }), "Bad file number");
+  EXPECT_EQ(ErrorOf([&] { console.AtEnd(); }), "Bad file number");
+  EXPECT_EQ(ErrorOf([&] { console.WriteItems({1.0f}); }), "Bad file number");
+  console.CloseFile();  // nothing open: nothing happens
+
+  console.OpenRead("a.dat");
+  EXPECT_EQ(ErrorOf([&] { console.OpenWrite("b.dat"); }), "File already open");
+  EXPECT_EQ(ErrorOf([&] { console.WriteItems({1.0f}); }), "Bad file mode");
+  EXPECT_EQ(console.ReadNumber(), 1);  // the open file is still usable
+  console.CloseFile();
+
+  console.OpenWrite("b.dat");
+  EXPECT_EQ(ErrorOf([&] { console.ReadNumber(); }), "Bad file mode");
+  EXPECT_EQ(ErrorOf([&] { console.AtEnd(); }), "Bad file mode");
+  console.CloseFile();
+  EXPECT_EQ(Bytes("b.dat"), "");
+}
+
+TEST(FileErrorTextTest, SystemErrorsGiveTheConsoleTexts) {
+  const struct {
+    int errorNumber;
+    const char* text;
+  } cases[] = {
+      {ENOENT, "File not found"},        {ENOTDIR, "Path not found"},  {EACCES, "Permission denied"},
+      {EPERM, "Permission denied"},      {EROFS, "Permission denied"}, {ENOSPC, "Disk full"},
+      {EDQUOT, "Disk full"},             {EFBIG, "Disk full"},         {EISDIR, "Path/File access error"},
+      {EBUSY, "Path/File access error"}, {ENAMETOOLONG, "Bad file name"}, {EMFILE, "Too many files"},
+      {ENFILE, "Too many files"},        {EIO, "Device I/O error"},    {ENXIO, "Disk not ready"},
+      {ENOMEDIUM, "Disk not ready"},     {0, "Device I/O error"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.errorNumber), c.text) << c.errorNumber;
+}
+
+TEST(ErrorReportTest, TextThenPromptThenOneKey) {
+  const struct {
+    const char* before;  // printed before the report
+    int textRow;
+  } cases[] = {{"", 1}, {"abcd", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    FakeHost host;
+    Console console(host);
+    console.SetTextMode(40);
+    console.PrintText(c.before);
+    host.TypeText("xy");
+    console.ShowErrorReport("File not found");
+    EXPECT_EQ(RowText(console.Screen(), c.textRow), "File not found" + std::string(26, ' '));
+    EXPECT_EQ(RowText(console.Screen(), c.textRow + 1), "Hit any key to return to system" + std::string(9, ' '));
+    EXPECT_EQ(console.CursorRow(), c.textRow + 2);
+    EXPECT_EQ(console.CursorColumn(), 1);
+    EXPECT_EQ(host.keys.size(), 1u);  // one key taken
+  }
+}
+
+}  // namespace
+}  // namespace console
