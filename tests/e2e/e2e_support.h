@@ -31,7 +31,8 @@ struct PixelDump {
   int background = -1;
   int palette = -1;
   std::vector<std::string> rows;  // 200 rows of 320 digits 0-3; empty on a text screen
-  int At(int xPx, int yPx) const { return rows[yPx][xPx] - '0'; }
+  // The colour number at a pixel; -1 outside the dump (a text screen has none).
+  int At(int xPx, int yPx) const;
 };
 
 struct RunOptions {
@@ -49,8 +50,10 @@ struct RunResult {
   std::vector<Dump> dumps;         // in order; the last is "end"
   std::vector<PixelDump> pixels;
   std::string folder;              // the run's folder, kept until the result is destroyed
+  std::string scratchFolder;       // holds the run's folder, the script and the sound log
 
-  const Dump& Last() const { return dumps.back(); }
+  // The last dump; fails the test when the run wrote none.
+  const Dump& Last() const;
   // The dump with this label; fails the test when there is none.
   const Dump& Find(const std::string& label) const;
   const PixelDump& FindPixels(const std::string& label) const;
