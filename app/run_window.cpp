@@ -1,13 +1,46 @@
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "app/options.h"
+#include "app/run_program.h"
+#include "console/console.h"
+#include "host/sdl/sdl_host.h"
 
 namespace app {
 
-// Placeholder until the window host is built.
-int RunWindow(const Options&) {
-  std::cerr << "quizzardly: no window host in this build; use the headless runner (--script FILE)\n";
-  return 2;
+namespace {
+// The last screen (the credits) stays up this long, or until a key.
+constexpr double kFinalScreenSeconds = 1.5;
+
+bool BenchTimingsWanted() {
+  const char* value = std::getenv("QUIZZARDLY_BENCH");
+  return value && std::strcmp(value, "1") == 0;
+}
+}  // namespace
+
+int RunWindow(const Options& options) {
+  host::WindowSettings settings;
+  settings.fullscreen = options.fullscreen;
+  settings.mute = options.mute;
+  settings.noBlink = options.noBlink;
+  settings.benchTimings = BenchTimingsWanted();
+  std::optional<host::SdlHost> window;
+  try {
+    window.emplace(settings);
+  } catch (const host::WindowUnavailable& error) {
+    std::cerr << "quizzardly: cannot open a window: " << error.what() << "\n"
+              << "To play without a display, use the headless runner: quizzardly --script FILE\n";
+    return 2;
+  }
+  int status = 0;
+  {
+    console::Console console(*window);
+    status = RunProgram(console);
+  }
+  if (status == 0) window->Linger(kFinalScreenSeconds);
+  return status;
 }
 
 }  // namespace app

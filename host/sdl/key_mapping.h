@@ -1,0 +1,30 @@
+#pragma once
+// Turns SDL keyboard events into keys as ReadKey returns them: one byte for a
+// character or a control key, or code 0 and the PC scan code for an extended
+// key. Pure: no SDL call is made, so it is tested without a window.
+
+#include <SDL2/SDL_keyboard.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// Keys the window keeps for itself; every other key goes to the game.
+enum class WindowShortcut { None, ToggleFullscreen, ToggleMute };
+
+// Alt+Enter toggles full screen; Ctrl+Alt+M toggles the sound.
+WindowShortcut ShortcutOf(const SDL_Keysym& key);
+
+// The game's key for a key press that types no character: Enter 13,
+// Backspace 8, Escape 27, Tab 9, Ctrl+letter 1-26, and the extended keys
+// (F1-F10 59-68, arrows, Home, End, PgUp, PgDn, Ins, Del). Empty when the
+// press is a character key (its text arrives as text input) or has no key.
+std::string KeyOfPress(const SDL_Keysym& key);
+
+// The keys of one text input event: each character as typed, as its CP437
+// code; characters without a code are dropped.
+std::vector<std::string> KeysOfText(std::string_view utf8);
+
+}  // namespace host

@@ -1,0 +1,332 @@
+#include "host/sdl/sdl_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "console/errors.h"
+#include "host/sdl/key_mapping.h"
+#include "host/sdl/tick_schedule.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kComfortableWidthPx = 960;
+constexpr int kComfortableHeightPx = 720;
+constexpr int kMinimumWidthPx = 320;
+constexpr int kMinimumHeightPx = 240;
+// Kept as the original behaves: the keyboard buffer holds 15 keys, so a key
+// held down through a pause does not pile up a flood of repeats.
+constexpr std::size_t kKeyBufferSize = 15;
+
+// Without a GPU, SDL's default renderer loads a software OpenGL (tens of
+// megabytes and a thread per core) to show a few frames a second. The game
+// draws its own frames, so SDL's software renderer is the default; the
+// environment variables of the same names still choose another.
+void ChooseRenderer() {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+bool UsesBlink(const console::ScreenMemory& screen, bool noBlink) {
+  if (screen.cursorVisible) return true;
+  if (screen.mode == console::ScreenMode::Graphics || noBlink) return false;
+  const int columns = screen.Columns();
+  for (int row = 1; row <= console::kRows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      if (screen.At(row, column).attribute & 0x80) return true;
+    }
+  }
+  return false;
+}
+
+long long EpochMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMuted_(settings.mute) {
+  ChooseRenderer();
+  SDL_SetHint(SDL_HINT_APP_NAME, "Quizzardly");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
+
+  int widthPx = kComfortableWidthPx;
+  int heightPx = kComfortableHeightPx;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Smaller desktops get a smaller window of the same shape, leaving room
+    // for the title bar.
+    const double fit = std::min({1.0, usable.w / static_cast<double>(kComfortableWidthPx),
+                                 (usable.h - 48) / static_cast<double>(kComfortableHeightPx)});
+    widthPx = std::max(kMinimumWidthPx, static_cast<int>(kComfortableWidthPx * fit));
+    heightPx = std::max(kMinimumHeightPx, static_cast<int>(kComfortableHeightPx * fit));
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Quizzardly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx, flags);
+  if (!window_) {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw WindowUnavailable(reason);
+  }
+  SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    // The renderer asked for in the environment may be missing here.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    const std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw WindowUnavailable(reason);
+  }
+  if (settings_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  openedAt_ = Clock::now();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+  UpdateTitle();
+}
+
+SdlHost::~SdlHost() {
+  audio_.reset();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlHost::OpenAudio() {
+  if (audioInitialised_) return;
+  audioInitialised_ = true;
+  SDL_InitSubSystem(SDL_INIT_AUDIO);  // on failure the device does not open and the game is silent
+  audio_ = std::make_unique<SdlAudio>(startMuted_);
+}
+
+void SdlHost::Present(const console::ScreenMemory& screen) {
+  if (!hasScreen_ || !(screen == shown_)) {
+    shown_ = screen;
+    hasScreen_ = true;
+    usesBlink_ = UsesBlink(shown_, settings_.noBlink);
+    dirty_ = true;
+  }
+  RefreshIfDue();
+}
+
+void SdlHost::RefreshIfDue() {
+  if (!hasScreen_) return;
+  const bool visible = BlinkVisibleNow();
+  if (usesBlink_ && visible != shownBlinkVisible_) dirty_ = true;
+  if (dirty_) Draw(visible);
+}
+
+bool SdlHost::BlinkVisibleNow() const {
+  return BlinkVisibleAt(std::chrono::duration<double>(Clock::now() - openedAt_).count());
+}
+
+void SdlHost::Draw(bool blinkVisible) {
+  int outputWidthPx = 0;
+  int outputHeightPx = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx) != 0 || outputWidthPx <= 0 ||
+      outputHeightPx <= 0) {
+    return;  // minimised: drawn again when shown
+  }
+  if (!texture_ || textureWidthPx_ != outputWidthPx || textureHeightPx_ != outputHeightPx) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outputWidthPx,
+                                 outputHeightPx);
+    textureWidthPx_ = texture_ ? outputWidthPx : 0;
+    textureHeightPx_ = texture_ ? outputHeightPx : 0;
+    if (!texture_) return;
+  }
+  console::RenderOptions options;
+  options.blinkVisible = blinkVisible;
+  options.noBlink = settings_.noBlink;
+  const console::Picture picture = console::RenderScreen(shown_, options);
+  const FrameLayout layout = LayoutFrame(outputWidthPx, outputHeightPx, picture.widthPx, picture.heightPx);
+  // On the graphics screen the background colour is the border too.
+  const std::uint32_t borderRgb = console::PaletteRgb(
+      shown_.mode == console::ScreenMode::Graphics ? shown_.graphicsBackground : shown_.borderColour);
+  void* pixels = nullptr;
+  int pitchBytes = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitchBytes) != 0) return;
+  scaler_.Draw(picture, layout, borderRgb, static_cast<std::uint32_t*>(pixels), pitchBytes / 4);
+  SDL_UnlockTexture(texture_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  shownBlinkVisible_ = blinkVisible;
+  dirty_ = false;
+  ++framesDrawn_;
+  if (settings_.benchTimings) {
+    if (framesDrawn_ == 1) std::fprintf(stderr, "bench first-frame-epoch-us %lld\n", EpochMicroseconds());
+    if (keyArrivedAt_) {
+      const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *keyArrivedAt_);
+      std::fprintf(stderr, "bench key-to-frame-us %lld\n", static_cast<long long>(took.count()));
+      keyArrivedAt_.reset();
+    }
+  }
+  // The audio device opens once the first frame is up, so it does not delay it.
+  if (framesDrawn_ == 1) OpenAudio();
+}
+
+console::Picture SdlHost::ReadWindow() {
+  console::Picture picture;
+  if (SDL_GetRendererOutputSize(renderer_, &picture.widthPx, &picture.heightPx) != 0) return {};
+  picture.rgb.assign(static_cast<std::size_t>(picture.widthPx) * picture.heightPx, 0);
+  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, picture.rgb.data(), picture.widthPx * 4);
+  for (std::uint32_t& pixel : picture.rgb) pixel &= 0xFFFFFF;
+  return picture;
+}
+
+FrameLayout SdlHost::Layout() {
+  int outputWidthPx = 0;
+  int outputHeightPx = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx);
+  const console::Picture picture = console::RenderScreen(shown_);
+  return LayoutFrame(outputWidthPx, outputHeightPx, picture.widthPx, picture.heightPx);
+}
+
+std::string SdlHost::RendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
+  return info.name;
+}
+
+void SdlHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      throw console::RunEnd{0};
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          throw console::RunEnd{0};
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          dirty_ = true;
+          break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_TEXTINPUT:
+      for (std::string& key : KeysOfText(event.text.text)) PushKey(std::move(key));
+      break;
+    default: break;
+  }
+}
+
+void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
+  switch (ShortcutOf(key.keysym)) {
+    case WindowShortcut::ToggleFullscreen:
+      if (!key.repeat) ToggleFullscreen();
+      return;
+    case WindowShortcut::ToggleMute:
+      if (!key.repeat) ToggleMute();
+      return;
+    case WindowShortcut::None: break;
+  }
+  std::string game = KeyOfPress(key.keysym);
+  if (!game.empty()) PushKey(std::move(game));
+}
+
+void SdlHost::PushKey(std::string key) {
+  if (keys_.size() >= kKeyBufferSize) return;
+  keys_.push_back(std::move(key));
+  if (settings_.benchTimings && !keyArrivedAt_) keyArrivedAt_ = Clock::now();
+}
+
+void SdlHost::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+  dirty_ = true;
+}
+
+void SdlHost::ToggleMute() {
+  startMuted_ = !Muted();
+  if (audio_) audio_->SetMuted(startMuted_);
+  UpdateTitle();
+}
+
+bool SdlHost::Muted() const { return audio_ ? audio_->Muted() : startMuted_; }
+
+void SdlHost::UpdateTitle() { SDL_SetWindowTitle(window_, Muted() ? "Quizzardly (sound off)" : "Quizzardly"); }
+
+void SdlHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
+  SDL_Event event;
+  for (;;) {
+    while (SDL_PollEvent(&event)) Handle(event);
+    RefreshIfDue();
+    if (stopAtKey && !keys_.empty()) return;
+    const Clock::time_point now = Clock::now();
+    if (now >= deadline) return;
+    Clock::time_point wakeAt = deadline;
+    if (hasScreen_ && usesBlink_) {
+      const double sinceOpened = std::chrono::duration<double>(now - openedAt_).count();
+      wakeAt = std::min(wakeAt, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                          SecondsToNextBlinkChange(sinceOpened))));
+    }
+    // Rounded up, so the wait ends just after the moment and never spins.
+    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(1, waitMs)))) Handle(event);
+  }
+}
+
+std::optional<std::string> SdlHost::PollKey() {
+  if (keys_.empty()) {
+    const double toTick = SecondsToNextTick(TimeOfDaySeconds());
+    WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(toTick)), true);
+  }
+  if (keys_.empty()) return std::nullopt;
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+double SdlHost::TimeOfDaySeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+}
+
+void SdlHost::Sleep(double seconds) {
+  const double wait = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+  WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)), false);
+}
+
+void SdlHost::WaitNextTick() { Sleep(SecondsToNextTick(TimeOfDaySeconds())); }
+
+void SdlHost::QueueSound(const console::SoundEvent& sound) {
+  OpenAudio();
+  audio_->Queue(sound);
+}
+
+double SdlHost::SoundQueueSeconds() { return audio_ ? audio_->QueueSeconds() : 0.0; }
+
+void SdlHost::Linger(double seconds) {
+  if (closed_) return;
+  keys_.clear();
+  try {
+    WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), true);
+  } catch (const console::RunEnd&) {
+    // Closing the window ends the wait as a key would.
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,21 @@
+#pragma once
+// The window's times: the clock ticks of the time of day and the blink
+// phases of the display.
+
+namespace host {
+
+inline constexpr double kTicksPerSecond = 18.2;
+// Blinking text and the cursor show for 16 frames of 60 Hz and hide for 16:
+// about 1.9 blinks a second, as on the original display.
+inline constexpr double kBlinkPhaseSeconds = 16.0 / 60.0;
+
+// Seconds from this time of day to the next clock tick (more than 0, at most
+// one tick).
+double SecondsToNextTick(double timeOfDaySeconds);
+
+// Whether blinking text shows at this many seconds since the window opened.
+bool BlinkVisibleAt(double seconds);
+// Seconds from then to the next change of the blink phase (more than 0).
+double SecondsToNextBlinkChange(double seconds);
+
+}  // namespace host
