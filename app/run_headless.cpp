@@ -1,12 +1,11 @@
 // The headless runner: the whole program on the scripted host.
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "app/options.h"
 #include "app/run_program.h"
@@ -19,16 +18,22 @@ namespace app {
 
 namespace {
 
+// The whole script, or nullopt with errno set when it cannot be read (a
+// folder given as the script included).
 std::optional<std::string> ReadScript(const std::string& name) {
-  if (name == "-") {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) return std::nullopt;
-    return text;
-  }
-  std::ifstream file(name, std::ios::binary);
+  std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
   if (!file) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
+  std::string text;
+  char buffer[65536];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+  const bool failed = std::ferror(file) != 0;
+  const int readError = errno;
+  if (file != stdin) std::fclose(file);
+  if (failed) {
+    errno = readError;
+    return std::nullopt;
+  }
   return text;
 }
 

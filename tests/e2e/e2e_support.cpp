@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,7 +60,8 @@ struct ProcessOutput {
 };
 
 // Runs the program in folder without a shell and collects what it writes.
-ProcessOutput RunProgram(const std::vector<std::string>& arguments, const std::string& folder) {
+ProcessOutput RunProgram(const std::vector<std::string>& arguments, const std::string& folder,
+                         const std::string& inputFile) {
   ProcessOutput output;
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -85,8 +87,8 @@ ProcessOutput RunProgram(const std::vector<std::string>& arguments, const std::s
   }
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec.
-    const int devNull = open("/dev/null", O_RDONLY);
-    if (devNull >= 0) dup2(devNull, STDIN_FILENO);
+    const int input = open(inputFile.c_str(), O_RDONLY);
+    if (input >= 0) dup2(input, STDIN_FILENO);
     dup2(outPipe[1], STDOUT_FILENO);
     dup2(errPipe[1], STDERR_FILENO);
     close(outPipe[0]);
@@ -321,12 +323,15 @@ void ParseDumpStream(const std::string& text, std::vector<Dump>& dumps, std::vec
   }
 }
 
-RunResult RunScript(const std::string& script, const RunOptions& options) {
+namespace {
+
+// A fresh scratch folder holding "run", the copy of the fixture with the
+// extra files, where the program runs.
+RunResult PrepareRun(const RunOptions& options) {
   RunResult result;
   result.scratchFolder = MakeScratchFolder();
   if (result.scratchFolder.empty()) return result;
-  const fs::path scratch(result.scratchFolder);
-  const fs::path folder = scratch / "run";
+  const fs::path folder = fs::path(result.scratchFolder) / "run";
   result.folder = folder.string();
   std::error_code error;
   fs::create_directory(folder, error);
@@ -338,19 +343,40 @@ RunResult RunScript(const std::string& script, const RunOptions& options) {
   for (const auto& [name, bytes] : options.files) {
     if (!WriteWholeFile(folder / name, bytes)) ADD_FAILURE() << "cannot write " << name;
   }
-  const fs::path scriptFile = scratch / "script.txt";
-  const fs::path soundLog = scratch / "sound.log";
-  if (!WriteWholeFile(scriptFile, script)) ADD_FAILURE() << "cannot write the script";
+  return result;
+}
 
-  std::vector<std::string> arguments = {QUIZZARDLY_BINARY, "--script", scriptFile.string(), "--sound-log",
-                                        soundLog.string(), "--clock", options.clock};
-  arguments.insert(arguments.end(), options.extraArgs.begin(), options.extraArgs.end());
-  ProcessOutput output = RunProgram(arguments, result.folder);
+void Execute(RunResult& result, std::vector<std::string> arguments, const RunOptions& options) {
+  const fs::path input = fs::path(result.scratchFolder) / "input.txt";
+  if (!WriteWholeFile(input, options.standardInput)) ADD_FAILURE() << "cannot write the standard input";
+  arguments.insert(arguments.begin(), QUIZZARDLY_BINARY);
+  ProcessOutput output = RunProgram(arguments, result.folder, input.string());
   result.exitStatus = output.exitStatus;
   result.stdoutText = std::move(output.stdoutText);
   result.stderrText = std::move(output.stderrText);
-  result.soundLog = ReadWholeFile(soundLog);
   ParseDumpStream(result.stdoutText, result.dumps, result.pixels);
+}
+
+}  // namespace
+
+RunResult RunScript(const std::string& script, const RunOptions& options) {
+  RunResult result = PrepareRun(options);
+  if (result.scratchFolder.empty()) return result;
+  const fs::path scratch(result.scratchFolder);
+  const fs::path scriptFile = scratch / "script.txt";
+  const fs::path soundLog = scratch / "sound.log";
+  if (!WriteWholeFile(scriptFile, script)) ADD_FAILURE() << "cannot write the script";
+  std::vector<std::string> arguments = {"--script", scriptFile.string(), "--sound-log", soundLog.string(),
+                                        "--clock", options.clock};
+  arguments.insert(arguments.end(), options.extraArgs.begin(), options.extraArgs.end());
+  Execute(result, std::move(arguments), options);
+  result.soundLog = ReadWholeFile(soundLog);
+  return result;
+}
+
+RunResult RunArguments(const std::vector<std::string>& arguments, const RunOptions& options) {
+  RunResult result = PrepareRun(options);
+  if (!result.scratchFolder.empty()) Execute(result, arguments, options);
   return result;
 }
 

@@ -40,6 +40,7 @@ struct RunOptions {
   std::map<std::string, std::string> files;    // written into the folder before the run (name -> bytes)
   std::string clock = "12:00:00";
   std::vector<std::string> extraArgs;
+  std::string standardInput;                   // fed to the program's standard input (else it is empty)
 };
 
 struct RunResult {
@@ -70,6 +71,10 @@ struct RunResult {
 // Runs `quizzardly --script <script> --sound-log <log>` in a fresh copy of the
 // fixture, with the dumps on standard output.
 RunResult RunScript(const std::string& script, const RunOptions& options = {});
+
+// Runs `quizzardly <arguments>` exactly (no script or sound log is added) in
+// a fresh copy of the fixture; the clock and extraArgs of options are unused.
+RunResult RunArguments(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
 // Parses the dump stream the runner writes.
 void ParseDumpStream(const std::string& text, std::vector<Dump>& dumps, std::vector<PixelDump>& pixels);
