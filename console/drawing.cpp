@@ -20,6 +20,8 @@ namespace {
 // so any number gives a defined pixel and a bounded amount of work.
 constexpr long kCoordinateLimit = 1000000;
 constexpr double kDefaultAspect = 5.0 / 6.0;
+// Outline points farther than this off the surface are not traced one by one.
+constexpr long kSkipMarginPx = 8;
 
 struct Point {
   long x = 0;
@@ -297,26 +299,52 @@ void Console::DrawCircle(double x, double y, double radius, int colour, const Ci
   }
 
   std::uint8_t pixel = PixelColour(colour);
-  auto trace = [&](double from, double angleSpan, auto plot) {
+  double reach = std::max(rx, ry);
+  auto trace = [&](double from, double angleSpan, auto plot, auto distanceOff) {
     // Steps of at most half a pixel along the outline.
-    long steps = static_cast<long>(std::ceil(angleSpan * std::max(rx, ry) * 2)) + 1;
-    OutlineTracer tracer(plot);
-    for (long i = 0; i <= steps; ++i) {
+    long steps = static_cast<long>(std::ceil(angleSpan * reach * 2)) + 1;
+    double stepPx = reach * angleSpan / static_cast<double>(steps);
+    std::optional<OutlineTracer<decltype(plot)>> tracer(std::in_place, plot);
+    for (long i = 0; i <= steps;) {
       double angle = from + angleSpan * static_cast<double>(i) / static_cast<double>(steps);
-      tracer.Add(Point{std::lround(rx * std::cos(angle)), std::lround(ry * std::sin(angle))});
+      Point offset{std::lround(rx * std::cos(angle)), std::lround(ry * std::sin(angle))};
+      long off = distanceOff(offset);
+      if (off > kSkipMarginPx) {
+        // Far off the surface, as on a huge circle: skip the steps that
+        // cannot bring the outline back near it, and trace afresh there.
+        tracer->Finish();
+        tracer.emplace(plot);
+        i += std::max(1L, static_cast<long>(static_cast<double>(off - kSkipMarginPx) / stepPx));
+        continue;
+      }
+      tracer->Add(offset);
+      ++i;
     }
-    tracer.Finish();
+    tracer->Finish();
+  };
+  auto offSurface = [&](long x, long y) {
+    return std::max({-x, x - (kGraphicsWidthPx - 1), -y, y - (kGraphicsHeightPx - 1), 0L});
   };
   if (span >= kTurn) {
     // A whole outline: one quarter traced and mirrored, so it is symmetric.
-    trace(0, kTurn / 4, [&](Point offset) {
-      Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel);
-      Plot(screen_, centre.x - offset.x, centre.y - offset.y, pixel);
-      Plot(screen_, centre.x - offset.x, centre.y + offset.y, pixel);
-      Plot(screen_, centre.x + offset.x, centre.y + offset.y, pixel);
-    });
+    trace(
+        0, kTurn / 4,
+        [&](Point offset) {
+          Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel);
+          Plot(screen_, centre.x - offset.x, centre.y - offset.y, pixel);
+          Plot(screen_, centre.x - offset.x, centre.y + offset.y, pixel);
+          Plot(screen_, centre.x + offset.x, centre.y + offset.y, pixel);
+        },
+        [&](Point offset) {
+          return std::min({offSurface(centre.x + offset.x, centre.y - offset.y),
+                           offSurface(centre.x - offset.x, centre.y - offset.y),
+                           offSurface(centre.x - offset.x, centre.y + offset.y),
+                           offSurface(centre.x + offset.x, centre.y + offset.y)});
+        });
   } else {
-    trace(start, span, [&](Point offset) { Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel); });
+    trace(
+        start, span, [&](Point offset) { Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel); },
+        [&](Point offset) { return offSurface(centre.x + offset.x, centre.y - offset.y); });
   }
 }
 

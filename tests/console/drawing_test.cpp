@@ -276,6 +276,21 @@ TEST_F(DrawingTest, FillsOfClosedOutlinesStayInside) {
   }
 }
 
+TEST_F(DrawingTest, HugeCircleCrossingTheSurfaceIsUnbroken) {
+  // Only a shallow arc near row 50 lies on the surface; the rest is skipped.
+  console.DrawCircle(160, 5000, 4950, 3, CircleOptions{std::nullopt, std::nullopt, 1.0});
+  console.FloodFill(160, 199, 2, 3);
+  for (int x = 0; x < kGraphicsWidthPx; ++x) {
+    int top = 0;
+    while (top < kGraphicsHeightPx && At(x, top) != 3) ++top;
+    ASSERT_LT(top, kGraphicsHeightPx) << "column " << x;
+    EXPECT_GE(top, 45);
+    EXPECT_LE(top, 55);
+    for (int y = 0; y < top; ++y) EXPECT_EQ(At(x, y), 0) << x << "," << y;
+    EXPECT_EQ(At(x, 199), 2);
+  }
+}
+
 TEST_F(DrawingTest, RadiusZeroIsOnePixel) {
   console.DrawCircle(100, 50, 0, 3);
   EXPECT_EQ(Lit(3), (Pixels{{100, 50}}));
