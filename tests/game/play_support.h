@@ -63,11 +63,7 @@ class TimedKeyHost : public console::FakeHost {
   }
 };
 
-inline std::string RowText(const console::ScreenMemory& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= screen.Columns(); ++column) text += static_cast<char>(screen.At(row, column).character);
-  return text;
-}
+using console::RowText;
 
 // The pixels of a colour within a box, both corners included.
 inline int CountPixels(const console::ScreenMemory& screen, int colour, int left, int top, int right, int bottom) {

@@ -97,7 +97,7 @@ TEST_F(TitleTest, PictureKeepsToItsAreaInTwoColours) {
   EXPECT_LE(drawn.bottom, 166);
   EXPECT_GT(inside, outline);  // letters are filled, not just drawn
   // The picture carries no text.
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(test::RowText(Screen(), row), std::string(40, ' ')) << row;
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(console::RowText(Screen(), row), std::string(40, ' ')) << row;
 }
 
 TEST_F(TitleTest, FourClosingDotsOnOneLine) {
