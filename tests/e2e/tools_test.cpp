@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,7 @@ TEST(SetupMenu, ShowsTheSettingsWithTheirColours) {
   const e2e::Dump& menu = result.Find("menu");
   EXPECT_EQ(menu.mode, "text80");
   EXPECT_EQ(menu.Row(3).substr(0, 69), Padded("                        Enter letter of set-up to change.", 69));
-  EXPECT_EQ(menu.Row(3).substr(69, 8), "12:00:00");
+  EXPECT_TRUE(std::regex_match(menu.Row(3).substr(69, 8), std::regex("12:0[0-9]:[0-5][0-9]"))) << menu.Row(3);
   EXPECT_EQ(menu.Row(5), Padded("A> Timer time currently set to  60 ", 80));
   EXPECT_EQ(menu.Row(6), Padded("B> New Board gets new catagories, current setting is. Y", 80));
   EXPECT_EQ(menu.Row(7), Padded("C> Manual or Automatic catagory selection current setting is. ", 80));

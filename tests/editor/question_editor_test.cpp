@@ -44,9 +44,8 @@ class InFolder : public ::testing::Test {
   fs::path previous_;
 };
 
-std::string RowText(const console::ScreenMemory& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= 40; ++column) text.push_back(static_cast<char>(screen.At(row, column).character));
+std::string TrimmedRow(const console::ScreenMemory& screen, int row) {
+  std::string text = console::RowText(screen, row);
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
@@ -60,7 +59,7 @@ TEST_F(InFolder, ANewCategoryStartsAtQuestionOneAndGetsItsFiles) {
   EXPECT_EQ(editor::QuestionEditor(console, "Delta.qst", "Delta.ans"), editor::EditorExit::ToBoard);
   EXPECT_EQ(Read("Delta.qst"), "1,\"What is new?\"\r\n");
   EXPECT_EQ(Read("Delta.ans"), "1,\"Delta\"\r\n");
-  EXPECT_EQ(RowText(console.Screen(), 3), "Question #  2");
+  EXPECT_EQ(TrimmedRow(console.Screen(), 3), "Question #  2");
 }
 
 TEST_F(InFolder, AnEmptyQuestionFileAlsoStartsAtOne) {
@@ -70,7 +69,7 @@ TEST_F(InFolder, AnEmptyQuestionFileAlsoStartsAtOne) {
   console.SetGraphicsMode();
   host.TypeText("?\r");
   EXPECT_EQ(editor::QuestionEditor(console, "Delta.qst", "Delta.ans"), editor::EditorExit::ToFileChooser);
-  EXPECT_EQ(RowText(console.Screen(), 3), "Question #  1");
+  EXPECT_EQ(TrimmedRow(console.Screen(), 3), "Question #  1");
   EXPECT_EQ(Read("Delta.qst"), "");
 }
 
