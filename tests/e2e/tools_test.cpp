@@ -117,7 +117,9 @@ TEST(FileChooser, ShellIsRecordedAndTheBoardIsDrawnAgain) {
 }
 
 TEST(SetupMenu, ShowsTheSettingsWithTheirColours) {
-  auto result = RunScript(kToChooser + "line setup\ndump menu\n", Bank({"Alpha", "Bravo", "Charlie"}));
+  // The clock is written after each poll for a key, so it shows once the
+  // menu has waited a moment.
+  auto result = RunScript(kToChooser + "line setup\nwait 1\ndump menu\n", Bank({"Alpha", "Bravo", "Charlie"}));
   const e2e::Dump& menu = result.Find("menu");
   EXPECT_EQ(menu.mode, "text80");
   EXPECT_EQ(menu.Row(3).substr(0, 69), Padded("                        Enter letter of set-up to change.", 69));

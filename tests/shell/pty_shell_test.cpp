@@ -26,13 +26,13 @@ TEST(PtyShell, RunsTypedCommandsAndReturnsWhenTheShellExits) {
   console::FakeHost host;
   console::Console console(host);
   console.SetTextMode(80);
-  host.TypeText("echo hel''lo\r");
-  host.TypeText("exit\r");
+  // One line, so nothing typed ahead is echoed into the command's output.
+  host.TypeText("echo hel''lo; exit\r");
   host::PtyShell shell;
   shell.RunShell(console);
   // The typed line shows the quotes; only the shell's output reads "hello".
   std::string text = ScreenText(console.Screen());
-  EXPECT_NE(text.find("echo hel''lo"), std::string::npos) << text;
+  EXPECT_NE(text.find("echo hel''lo; exit"), std::string::npos) << text;
   EXPECT_NE(text.find("\nhello"), std::string::npos) << text;
 }
 
