@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,11 +50,18 @@ class TimedKeyHost : public console::FakeHost {
     std::string key;
   };
   std::deque<Press> presses;
+  // Called with every screen shown (before each key poll and pause).
+  std::function<void(const console::ScreenMemory&)> onPresent;
 
   void PressAt(double atSeconds, const std::string& text) {
     for (char c : text) presses.push_back({atSeconds, std::string(1, c)});
   }
   void PressKeyAt(double atSeconds, std::string key) { presses.push_back({atSeconds, std::move(key)}); }
+
+  void Present(const console::ScreenMemory& screen) override {
+    FakeHost::Present(screen);
+    if (onPresent) onPresent(screen);
+  }
 
   std::optional<std::string> PollKey() override {
     if (presses.empty() || presses.front().atSeconds > elapsedSeconds) return FakeHost::PollKey();
