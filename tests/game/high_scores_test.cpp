@@ -16,31 +16,12 @@
 #include "console/errors.h"
 #include "game/score_file.h"
 #include "tests/console/fake_host.h"
+#include "tests/support/working_folder.h"
 
 namespace game {
 namespace {
 
-// A fresh folder as the current directory for the life of the object.
-class WorkingFolder {
- public:
-  WorkingFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quizzardly-scores-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a test folder");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~WorkingFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
+using test_support::WorkingFolder;
 
 // score.dat as the game writes it, built by hand: the length, the quoted
 // title and the quoted number text of code (or score) x 137, per record.
