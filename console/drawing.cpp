@@ -314,7 +314,9 @@ void Console::DrawCircle(double x, double y, double radius, int colour, const Ci
         // cannot bring the outline back near it, and trace afresh there.
         tracer->Finish();
         tracer.emplace(plot);
-        i += std::max(1L, static_cast<long>(static_cast<double>(off - kSkipMarginPx) / stepPx));
+        double skip = static_cast<double>(off - kSkipMarginPx) / stepPx;  // huge when the outline hardly moves
+        if (!(skip < static_cast<double>(steps - i))) break;
+        i += std::max(1L, static_cast<long>(skip));
         continue;
       }
       tracer->Add(offset);

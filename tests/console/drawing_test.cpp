@@ -189,6 +189,8 @@ TEST_F(DrawingTest, HugeCoordinatesAreDefined) {
   console.DrawLine(NAN, NAN, 0, 0, 1);
   EXPECT_EQ(At(0, 0), 1);
   console.DrawCircle(1e300, 1e300, 1e300, 1);
+  console.DrawCircle(1e300, 1e300, 1e-300, 1, CircleOptions{1e300, -1e300, 1e300});  // an outline that hardly moves
+  console.DrawCircle(-5000, 100, 0, 1);
   console.FloodFill(-1e300, 50, 1);
   EXPECT_EQ(Count(1), 1);
 }
