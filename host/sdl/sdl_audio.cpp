@@ -58,12 +58,22 @@ void SdlAudio::Queue(const console::SoundEvent& sound) {
   SDL_UnlockAudioDevice(device_);
 }
 
+double SdlAudio::RenderAhead() {
+  if (device_ == 0) return 1e9;
+  SDL_LockAudioDevice(device_);
+  stream_->RenderAhead();
+  const double next = stream_->SecondsUntilRefill();
+  SDL_UnlockAudioDevice(device_);
+  return next;
+}
+
 double SdlAudio::QueueSeconds() {
   if (device_ == 0) {
     const std::chrono::duration<double> left = silentQueueEnd_ - std::chrono::steady_clock::now();
     return std::max(0.0, left.count());
   }
   SDL_LockAudioDevice(device_);
+  stream_->RenderAhead();
   const long long samples = stream_->QueuedSamples();
   SDL_UnlockAudioDevice(device_);
   return static_cast<double>(samples) / stream_->SampleRateHz();

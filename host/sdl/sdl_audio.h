@@ -1,7 +1,7 @@
 #pragma once
 // The speaker on an SDL audio device: sound events are rendered by the
-// SoundStream on the game's thread, and the device's callback only copies
-// the samples out. Without an audio device the game plays silently and the
+// SoundStream on the game's thread, a little ahead of the device, and the
+// device's callback only copies the samples out. Without an audio device the game plays silently and the
 // queue still runs out in real time, so pacing stays the same.
 
 #include <SDL2/SDL_audio.h>
@@ -27,6 +27,9 @@ class SdlAudio {
   void Queue(const console::SoundEvent& sound);
   // Seconds until everything queued has been handed to the device.
   double QueueSeconds();
+  // Renders the queue ahead of the device; returns the seconds until the
+  // next call is due (a large number while nothing waits).
+  double RenderAhead();
 
   void SetMuted(bool muted);
   bool Muted() const;

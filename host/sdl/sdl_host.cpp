@@ -21,13 +21,16 @@ constexpr int kMinimumHeightPx = 240;
 // held down through a pause does not pile up a flood of repeats.
 constexpr std::size_t kKeyBufferSize = 15;
 
-// Without a GPU, SDL's default renderer loads a software OpenGL (tens of
-// megabytes and a thread per core) to show a few frames a second. The game
-// draws its own frames, so SDL's software renderer is the default; the
-// environment variables of the same names still choose another.
-void ChooseRenderer() {
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+// The game scales its own frames and draws them straight into the window's
+// pixels. Without a GPU, SDL would back those pixels with a software OpenGL
+// (tens of megabytes and a thread per core) to show a few frames a second,
+// so where the video driver has pixels of its own (X11) they are used as
+// they are. SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+void ChoosePlainFramebuffer() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return;
+  const std::string name = driver;
+  if (name == "x11" || name == "offscreen" || name == "dummy") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool UsesBlink(const console::ScreenMemory& screen, bool noBlink) {
@@ -51,9 +54,9 @@ long long EpochMicroseconds() {
 }  // namespace
 
 SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMuted_(settings.mute) {
-  ChooseRenderer();
   SDL_SetHint(SDL_HINT_APP_NAME, "Quizzardly");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
+  ChoosePlainFramebuffer();
 
   int widthPx = kComfortableWidthPx;
   int heightPx = kComfortableHeightPx;
@@ -69,37 +72,25 @@ SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMut
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Quizzardly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx, flags);
-  if (!window_) {
+  SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!surface) {
     const std::string reason = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
     throw WindowUnavailable(reason);
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
-    // The renderer asked for in the environment may be missing here.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer_) {
-    const std::string reason = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-    throw WindowUnavailable(reason);
-  }
   if (settings_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   openedAt_ = Clock::now();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(window_);
   UpdateTitle();
+  if (settings_.benchTimings) std::fprintf(stderr, "bench window-open-epoch-us %lld\n", EpochMicroseconds());
 }
 
 SdlHost::~SdlHost() {
   audio_.reset();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -109,6 +100,8 @@ void SdlHost::OpenAudio() {
   audioInitialised_ = true;
   SDL_InitSubSystem(SDL_INIT_AUDIO);  // on failure the device does not open and the game is silent
   audio_ = std::make_unique<SdlAudio>(startMuted_);
+  // Nothing to play on: let go of the audio drivers and their threads.
+  if (!audio_->DeviceOpen()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlHost::Present(const console::ScreenMemory& screen) {
@@ -133,35 +126,27 @@ bool SdlHost::BlinkVisibleNow() const {
 }
 
 void SdlHost::Draw(bool blinkVisible) {
-  int outputWidthPx = 0;
-  int outputHeightPx = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx) != 0 || outputWidthPx <= 0 ||
-      outputHeightPx <= 0) {
-    return;  // minimised: drawn again when shown
-  }
-  if (!texture_ || textureWidthPx_ != outputWidthPx || textureHeightPx_ != outputHeightPx) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outputWidthPx,
-                                 outputHeightPx);
-    textureWidthPx_ = texture_ ? outputWidthPx : 0;
-    textureHeightPx_ = texture_ ? outputHeightPx : 0;
-    if (!texture_) return;
-  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
+  if (!surface || surface->w <= 0 || surface->h <= 0) return;  // drawn again when shown
   console::RenderOptions options;
   options.blinkVisible = blinkVisible;
   options.noBlink = settings_.noBlink;
   const console::Picture picture = console::RenderScreen(shown_, options);
-  const FrameLayout layout = LayoutFrame(outputWidthPx, outputHeightPx, picture.widthPx, picture.heightPx);
+  const FrameLayout layout = LayoutFrame(surface->w, surface->h, picture.widthPx, picture.heightPx);
   // On the graphics screen the background colour is the border too.
   const std::uint32_t borderRgb = console::PaletteRgb(
       shown_.mode == console::ScreenMode::Graphics ? shown_.graphicsBackground : shown_.borderColour);
-  void* pixels = nullptr;
-  int pitchBytes = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitchBytes) != 0) return;
-  scaler_.Draw(picture, layout, borderRgb, static_cast<std::uint32_t*>(pixels), pitchBytes / 4);
-  SDL_UnlockTexture(texture_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    scaler_.Draw(picture, layout, borderRgb, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+  } else {
+    convertBuffer_.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    scaler_.Draw(picture, layout, borderRgb, convertBuffer_.data(), surface->w);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, convertBuffer_.data(), surface->w * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
   shownBlinkVisible_ = blinkVisible;
   dirty_ = false;
   ++framesDrawn_;
@@ -179,26 +164,23 @@ void SdlHost::Draw(bool blinkVisible) {
 
 console::Picture SdlHost::ReadWindow() {
   console::Picture picture;
-  if (SDL_GetRendererOutputSize(renderer_, &picture.widthPx, &picture.heightPx) != 0) return {};
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return picture;
+  picture.widthPx = surface->w;
+  picture.heightPx = surface->h;
   picture.rgb.assign(static_cast<std::size_t>(picture.widthPx) * picture.heightPx, 0);
-  if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, picture.rgb.data(), picture.widthPx * 4);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {};
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGB888, picture.rgb.data(), picture.widthPx * 4);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   for (std::uint32_t& pixel : picture.rgb) pixel &= 0xFFFFFF;
   return picture;
 }
 
 FrameLayout SdlHost::Layout() {
-  int outputWidthPx = 0;
-  int outputHeightPx = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidthPx, &outputHeightPx);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
   const console::Picture picture = console::RenderScreen(shown_);
-  return LayoutFrame(outputWidthPx, outputHeightPx, picture.widthPx, picture.heightPx);
-}
-
-std::string SdlHost::RendererName() const {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "";
-  return info.name;
+  return LayoutFrame(surface ? surface->w : 0, surface ? surface->h : 0, picture.widthPx, picture.heightPx);
 }
 
 void SdlHost::Handle(const SDL_Event& event) {
@@ -275,6 +257,11 @@ void SdlHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
     const Clock::time_point now = Clock::now();
     if (now >= deadline) return;
     Clock::time_point wakeAt = deadline;
+    if (audio_) {
+      const double refill = audio_->RenderAhead();
+      wakeAt = std::min(wakeAt, now + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(std::min(refill, 3600.0))));
+    }
     if (hasScreen_ && usesBlink_) {
       const double sinceOpened = std::chrono::duration<double>(now - openedAt_).count();
       wakeAt = std::min(wakeAt, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/host.h"
 #include "console/render.h"
@@ -61,7 +62,7 @@ class SdlHost : public console::Host {
   // The window has been closed (the run ends with status 0).
   bool Closed() const { return closed_; }
 
-  // The window's own pixels, read back from the renderer.
+  // The window's own pixels as last presented.
   console::Picture ReadWindow();
   // Where the picture is in the window now.
   FrameLayout Layout();
@@ -69,8 +70,6 @@ class SdlHost : public console::Host {
   bool ShownBlinkVisible() const { return shownBlinkVisible_; }
   // The number of frames drawn so far.
   long FramesDrawn() const { return framesDrawn_; }
-  // The renderer SDL chose ("software", "opengl", ...).
-  std::string RendererName() const;
   bool Muted() const;
   SdlAudio* Audio() { return audio_.get(); }
 
@@ -93,11 +92,8 @@ class SdlHost : public console::Host {
 
   WindowSettings settings_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureWidthPx_ = 0;
-  int textureHeightPx_ = 0;
   FrameScaler scaler_;
+  std::vector<std::uint32_t> convertBuffer_;  // for windows whose pixels are not 0xRRGGBB
   bool audioInitialised_ = false;
   bool startMuted_;
   std::unique_ptr<SdlAudio> audio_;

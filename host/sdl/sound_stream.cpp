@@ -1,18 +1,51 @@
 #include "host/sdl/sound_stream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace host {
 
 namespace {
 // Played samples are dropped from the front once this many have gathered.
-constexpr std::size_t kCompactSamples = 1 << 16;
+constexpr std::size_t kCompactSamples = 1 << 14;
+// Long sounds are rendered in pieces of at most this length; the synth
+// carries the wave across pieces, so they join without a seam.
+constexpr double kPieceSeconds = 0.25;
 }  // namespace
 
 SoundStream::SoundStream(int sampleRateHz, double amplitude) : synth_(sampleRateHz, amplitude) {}
 
 void SoundStream::Queue(const console::SoundEvent& sound) {
+  double left = std::isfinite(sound.durationSeconds) ? std::max(0.0, sound.durationSeconds) : 0.0;
+  do {
+    console::SoundEvent piece = sound;
+    piece.durationSeconds = std::min(left, kPieceSeconds);
+    waiting_.push_back(piece);
+    waitingSeconds_ += piece.durationSeconds;
+    left -= piece.durationSeconds;
+  } while (left > 0);
+  RenderAhead();
+}
+
+void SoundStream::RenderAhead() {
+  const long long wanted = static_cast<long long>(kAheadSeconds * SampleRateHz());
+  while (!waiting_.empty() && ReadyAhead() < wanted) {
+    const console::SoundEvent sound = waiting_.front();
+    waiting_.pop_front();
+    waitingSeconds_ = waiting_.empty() ? 0.0 : std::max(0.0, waitingSeconds_ - sound.durationSeconds);
+    Render(sound);
+  }
+}
+
+double SoundStream::SecondsUntilRefill() const {
+  if (waiting_.empty()) return 1e9;
+  // Refill when half of the rendered lead has been played.
+  const double lead = static_cast<double>(ReadyAhead()) / SampleRateHz();
+  return std::max(0.0, lead - kAheadSeconds / 2);
+}
+
+void SoundStream::Render(const console::SoundEvent& sound) {
   if (readIndex_ <= committedEnd_) {
     // The tail has not started playing: the new sound takes its place.
     samples_.resize(committedEnd_);
@@ -35,17 +68,26 @@ void SoundStream::Queue(const console::SoundEvent& sound) {
 }
 
 void SoundStream::Take(std::int16_t* out, int count) {
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, count));
   const std::size_t available = samples_.size() > readIndex_ ? samples_.size() - readIndex_ : 0;
-  const std::size_t copied = std::min(available, static_cast<std::size_t>(std::max(0, count)));
+  const std::size_t copied = std::min(available, wanted);
   if (copied > 0) std::memcpy(out, samples_.data() + readIndex_, copied * sizeof(std::int16_t));
-  std::fill(out + copied, out + std::max(0, count), std::int16_t{0});
+  std::fill(out + copied, out + wanted, std::int16_t{0});
   readIndex_ += copied;
-  // Past the end the device plays silence; remember that time has passed.
-  if (copied < static_cast<std::size_t>(std::max(0, count))) readIndex_ = samples_.size() + 1;
+  // Past the end the device plays silence; remember that it went past.
+  if (copied < wanted) readIndex_ = samples_.size() + 1;
+}
+
+long long SoundStream::ReadyAhead() const {
+  return committedEnd_ > readIndex_ ? static_cast<long long>(committedEnd_ - readIndex_) : 0;
 }
 
 long long SoundStream::QueuedSamples() const {
-  return committedEnd_ > readIndex_ ? static_cast<long long>(committedEnd_ - readIndex_) : 0;
+  return ReadyAhead() + std::llround(waitingSeconds_ * SampleRateHz());
+}
+
+long long SoundStream::RenderedSamples() const {
+  return samples_.size() > readIndex_ ? static_cast<long long>(samples_.size() - readIndex_) : 0;
 }
 
 }  // namespace host

@@ -99,7 +99,6 @@ void ExpectWholeFrame(SdlHost& host, const console::ScreenMemory& screen, std::u
 
 TEST_F(SdlHostTest, WindowShowsTheRenderersPictureOfEachKindOfScreen) {
   SdlHost host(WindowSettings{});
-  EXPECT_EQ(host.RendererName(), "software");
   const console::Picture opening = host.ReadWindow();
   EXPECT_EQ(opening.widthPx, 960);
   EXPECT_EQ(opening.heightPx, 720);

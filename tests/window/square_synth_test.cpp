@@ -144,6 +144,7 @@ std::vector<std::int16_t> TakeAll(SoundStream& stream, int count, int chunk = 10
   std::vector<std::int16_t> buffer(chunk);
   while (count > 0) {
     const int n = std::min(count, chunk);
+    stream.RenderAhead();  // as the host does between the device's takes
     stream.Take(buffer.data(), n);
     out.insert(out.end(), buffer.begin(), buffer.begin() + n);
     count -= n;
@@ -188,6 +189,63 @@ TEST(SoundStream, AfterRunningDryTheNextToneStartsFromSilence) {
   EXPECT_EQ(stream.QueuedSamples(), 480);
   const std::vector<std::int16_t> next = TakeAll(stream, 480);
   EXPECT_EQ(next, RenderAll({Tone(440, 0.01)}, false));
+}
+
+TEST(SoundStream, ALongTuneIsRenderedOnlyALittleAhead) {
+  SoundStream stream(kRateHz);
+  for (int i = 0; i < 50; ++i) {
+    stream.Queue(Tone(392 + i, 0.4));
+    stream.Queue(Rest(0.06));
+  }
+  stream.Queue(Tone(440, 3.0));  // one long tone, rendered in pieces
+  const long long total = static_cast<long long>(std::llround((50 * 0.46 + 3.0) * kRateHz));
+  EXPECT_NEAR(static_cast<double>(stream.QueuedSamples()), static_cast<double>(total), 2);
+  const long long ahead = static_cast<long long>(SoundStream::kAheadSeconds * kRateHz);
+  EXPECT_LE(stream.RenderedSamples(), ahead + static_cast<long long>(0.5 * kRateHz));
+  // Played out a device buffer at a time, it is the same as rendering it whole.
+  std::vector<std::int16_t> played;
+  std::vector<std::int16_t> buffer(1024);
+  long long mostRendered = 0;
+  while (stream.QueuedSamples() > 0) {
+    stream.RenderAhead();
+    mostRendered = std::max(mostRendered, stream.RenderedSamples());
+    ASSERT_GT(stream.SecondsUntilRefill(), 0.0);
+    stream.Take(buffer.data(), 1024);
+    played.insert(played.end(), buffer.begin(), buffer.end());
+  }
+  EXPECT_LE(mostRendered, ahead + static_cast<long long>(0.5 * kRateHz));
+  SquareSynth synth(kRateHz);
+  std::vector<std::int16_t> expected;
+  for (int i = 0; i < 50; ++i) {
+    synth.Render(Tone(392 + i, 0.4), expected);
+    synth.Render(Rest(0.06), expected);
+  }
+  synth.Render(Tone(440, 3.0), expected);
+  ASSERT_GE(played.size(), expected.size());
+  played.resize(expected.size());
+  EXPECT_EQ(played, expected);
+}
+
+TEST(SoundStream, ADeviceThatOutrunsTheRenderingFadesOutAndCarriesOn) {
+  SoundStream stream(kRateHz);
+  stream.Queue(Tone(440, 2.0));
+  // No RenderAhead for a second: the device plays what was ready, the fade,
+  // then silence; the rest of the tone comes afterwards, faded in.
+  std::vector<std::int16_t> buffer(kRateHz);
+  stream.Take(buffer.data(), kRateHz);
+  const int ready = static_cast<int>(SoundStream::kAheadSeconds * kRateHz);
+  const int fade = static_cast<int>(SquareSynth::kFadeSeconds * kRateHz);
+  EXPECT_NE(buffer[ready - 1], 0);
+  EXPECT_LT(std::abs(buffer[ready + fade - 2]), kFullLevel / 4);
+  EXPECT_EQ(buffer[ready + fade + 1], 0);
+  EXPECT_EQ(buffer.back(), 0);
+  const long long left = stream.QueuedSamples();
+  EXPECT_GT(left, static_cast<long long>(1.2 * kRateHz));
+  stream.RenderAhead();
+  std::vector<std::int16_t> next(8);
+  stream.Take(next.data(), 8);
+  EXPECT_LT(std::abs(next[0]), kFullLevel / 8);
+  EXPECT_EQ(stream.QueuedSamples(), left - 8);
 }
 
 }  // namespace
