@@ -276,7 +276,7 @@ void Console::DrawCircle(double x, double y, double radius, int colour, const Ci
   drawing_.lastX = static_cast<double>(centre.x);
   drawing_.lastY = static_cast<double>(centre.y);
 
-  double r = std::min(std::fabs(FiniteOr(radius, 0)), static_cast<double>(kCoordinateLimit));
+  double r = std::isnan(radius) ? 0 : std::min(std::fabs(radius), static_cast<double>(kCoordinateLimit));
   double aspect = options.aspect ? std::fabs(*options.aspect) : kDefaultAspect;
   if (std::isnan(aspect)) aspect = kDefaultAspect;
   double rx = aspect < 1 ? r : r / aspect;
