@@ -7,6 +7,7 @@
 #include "app/run_program.h"
 #include "console/console.h"
 #include "host/sdl/sdl_host.h"
+#include "host/shell/pty_shell.h"
 
 namespace app {
 
@@ -36,7 +37,8 @@ int RunWindow(const Options& options) {
   }
   int status = 0;
   {
-    console::Console console(*window);
+    host::PtyShell shell;
+    console::Console console(*window, &shell);
     status = RunProgram(console);
   }
   if (status == 0) window->Linger(kFinalScreenSeconds);
