@@ -37,6 +37,7 @@ Screen ShowNearMiss(Console& console, GameState& state);
 Screen RightAnswerScreen(Console& console, GameState& state);
 Screen WrongAnswerScreen(Console& console, GameState& state);
 Screen AnswerScreen(Console& console, GameState& state);
+// winner_screen.cpp
 Screen WinnerScreen(Console& console, GameState& state);
 // tool_screens.cpp
 Screen FileChooserScreen(Console& console, GameState& state);

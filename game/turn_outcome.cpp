@@ -93,6 +93,8 @@ Screen RightAnswerScreen(Console& console, GameState& state) {
   Player& player = state.CurrentPlayer();
   if (board.pickCount >= 1 && board.pickCount <= 12)
     board.pickWinner[static_cast<size_t>(board.pickCount - 1)] = player.name;
+  // Changed: graded by the true time taken; the shown value starts again at
+  // 10 past 100 seconds and would score a slow answer as fast.
   double points = QuestionPoints(SpeedGrade(state.turn.elapsedSeconds), CurrentPickIsBonus(board));
   player.score = AddPoints(player.score, points);
   player.title = TitleForScore(player.score);
