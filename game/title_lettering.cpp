@@ -241,7 +241,7 @@ std::vector<TitleLetter> BuildLetters() {
   std::vector<TitleLetter> letters{LetterQ(kLeft),      LetterU(kLeft + 34), LetterI(kLeft + 62),
                                    LetterZ(kLeft + 70, kTop1, kBase1),     LetterZ(kLeft, kTop2, kBase2),
                                    LetterA(kLeft + 21), LetterR(kLeft + 47), LetterD(kLeft + 70)};
-  const TitleStep& pen = LastFill(letters.back());
+  const TitleStep pen = LastFill(letters.back());
   letters.push_back(LetterL(kLeft + 96, pen.x1, pen.y1));
   letters.push_back(LetterY(kLeft + 105));
   letters.push_back(ClosingDots());
