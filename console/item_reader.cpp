@@ -1,5 +1,7 @@
 #include "console/item_reader.h"
 
+#include <algorithm>
+
 #include "console/number_text.h"
 
 namespace console {
@@ -40,7 +42,29 @@ void ItemReader::SkipDelimiter() {
   SkipLineEnd();
 }
 
+int ItemReader::LineAt(std::size_t position) const {
+  position = std::min(position, data_.size());
+  if (position < countedTo_) {
+    countedTo_ = 0;
+    linesBefore_ = 0;
+  }
+  for (; countedTo_ < position; ++countedTo_) {
+    const char c = data_[countedTo_];
+    // A CR LF pair counts once, at its LF.
+    const bool pairedCarriageReturn = c == '\r' && countedTo_ + 1 < data_.size() && data_[countedTo_ + 1] == '\n';
+    if (IsLineEnd(c) && !pairedCarriageReturn) ++linesBefore_;
+  }
+  return linesBefore_ + 1;
+}
+
+int ItemReader::NextItemLine() const {
+  std::size_t next = position_;
+  while (next < data_.size() && (data_[next] == ' ' || IsLineEnd(data_[next]))) ++next;
+  return LineAt(next);
+}
+
 std::optional<std::string> ItemReader::ReadText() {
+  passedOver_ = std::string_view();
   if (!SkipToItem()) return std::nullopt;
   if (data_[position_] == '"') {
     std::size_t start = position_ + 1;
@@ -50,7 +74,9 @@ std::optional<std::string> ItemReader::ReadText() {
     position_ = close < data_.size() ? close + 1 : close;
     // Anything between the closing quote and the delimiter is passed over, so
     // the next read starts at the next item.
+    const std::size_t passedFrom = position_;
     while (position_ < data_.size() && data_[position_] != ',' && !IsLineEnd(data_[position_])) ++position_;
+    passedOver_ = data_.substr(passedFrom, position_ - passedFrom);
     SkipDelimiter();
     return text;
   }

@@ -29,15 +29,30 @@ class ItemReader {
   // True when no further byte can be read.
   bool AtEnd() const { return position_ >= data_.size(); }
 
+  // Where reading stands, for messages about a file: the 1-based line of the
+  // reading position, and the line where the next item starts (the line of
+  // the data's end when no item is left). CR LF, LF and CR each end a line.
+  int Line() const { return LineAt(position_); }
+  int NextItemLine() const;
+
+  // The bytes the last ReadText passed over between a closing double quote
+  // and the comma or line end after it (empty after an unquoted text).
+  std::string_view PassedOver() const { return passedOver_; }
+
  private:
   // Skips blanks and line ends; false when nothing is left.
   bool SkipToItem();
   // Moves past blanks, then one comma or one line end (CR LF, LF or CR).
   void SkipDelimiter();
   bool SkipLineEnd();
+  int LineAt(std::size_t position) const;
 
   std::string_view data_;
   std::size_t position_ = 0;
+  std::string_view passedOver_;
+  // Lines counted so far: linesBefore_ line ends lie before countedTo_.
+  mutable std::size_t countedTo_ = 0;
+  mutable int linesBefore_ = 0;
 };
 
 }  // namespace console

@@ -1,0 +1,76 @@
+#include "check/bank_checker.h"
+
+#include <algorithm>
+#include <set>
+
+#include "bank/file_stem.h"
+#include "bank/question_bank.h"
+#include "check/checks.h"
+#include "console/item_file.h"
+
+namespace check {
+
+namespace {
+
+std::string Counted(int count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Findings grouped by file, in the order each file was first reported,
+// then by line; the order of findings on one line is kept.
+void SortByFileAndLine(std::vector<Finding>& findings) {
+  std::vector<std::string> fileOrder;
+  for (const Finding& finding : findings)
+    if (std::find(fileOrder.begin(), fileOrder.end(), finding.file) == fileOrder.end())
+      fileOrder.push_back(finding.file);
+  auto rank = [&](const Finding& finding) {
+    return std::find(fileOrder.begin(), fileOrder.end(), finding.file) - fileOrder.begin();
+  };
+  std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    return a.line < b.line;
+  });
+}
+
+}  // namespace
+
+int CheckReport::ErrorCount() const {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                        [](const Finding& f) { return f.severity == Severity::Error; }));
+}
+
+int CheckReport::WarningCount() const { return static_cast<int>(findings.size()) - ErrorCount(); }
+
+CheckReport CheckBank(const std::filesystem::path& folderPath) {
+  const FolderFiles folder(folderPath);
+  Findings findings;
+  CheckReport report;
+
+  if (std::optional<NamedFile> catalogue = CheckSettings(folder, findings)) {
+    const std::vector<NamedFile> names = CheckCatalogue(folder, findings, catalogue->name);
+    report.categoryCount = static_cast<int>(names.size());
+    // Names that share a stem share their files: those are checked once.
+    std::set<std::string> stemsChecked;
+    for (const NamedFile& name : names) {
+      if (name.name.empty() || !console::IsPlainFileName(bank::QuestionFileName(name.name))) continue;
+      if (!stemsChecked.insert(bank::FileStem(name.name)).second) continue;
+      report.questionCount += CheckCategory(folder, findings, catalogue->name, name);
+    }
+  }
+  CheckScoreFile(folder, findings);
+
+  report.findings = findings.All();
+  SortByFileAndLine(report.findings);
+  return report;
+}
+
+std::string SummaryLine(const CheckReport& report) {
+  return Counted(report.categoryCount, "category", "categories") + ", " +
+         Counted(report.questionCount, "question", "questions") +
+         " checked: " + Counted(report.ErrorCount(), "error", "errors") + ", " +
+         Counted(report.WarningCount(), "warning", "warnings");
+}
+
+int ExitStatus(const CheckReport& report) { return report.ErrorCount() > 0 ? 1 : 0; }
+
+}  // namespace check

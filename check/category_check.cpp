@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <optional>
+
+#include "bank/question_bank.h"
+#include "bank/question_file.h"
+#include "check/answer_typing.h"
+#include "check/checks.h"
+#include "check/record_reader.h"
+#include "check/text_checks.h"
+#include "console/number_text.h"
+#include "console/text_ops.h"
+
+namespace check {
+
+namespace {
+
+constexpr std::size_t kScreenColumns = 40;
+
+// One question of the file, as the loader places it.
+struct Question {
+  int line = 0;  // of its first record
+  float number = 0;
+  std::vector<const Record*> records;
+};
+
+std::string Number(float value) { return console::Trim(console::NumberText(value)); }
+
+// What happens when the category is drawn.
+std::string WhenDrawn(const std::string& name) { return " when " + Quoted(name) + " is drawn"; }
+
+// The file's end as the loader meets it.
+void CheckEnd(Findings& findings, const std::string& file, const RecordFile& records, const std::string& name) {
+  switch (records.end) {
+    case FileEnd::Complete: return;
+    case FileEnd::Empty:
+      findings.Error(file, 0, "the file is empty, so " + GameStops("Input past end of file") + WhenDrawn(name) +
+                                  "; add records, or remove the category from the catalogue");
+      return;
+    case FileEnd::CutShort:
+      findings.Error(file, records.endLine,
+                     "the record is cut short: it has its number but no text, so " +
+                         GameStops("Input past end of file") + WhenDrawn(name) + "; complete it or delete it");
+      return;
+    case FileEnd::LooseEnd:
+      findings.Error(file, records.endLine,
+                     "only blanks or empty lines follow the last record, so the game reads past the end and "
+                     "stops with \"Input past end of file\"" + WhenDrawn(name) + "; delete them");
+      return;
+  }
+}
+
+// A record without its number is out of step from there on: what its text
+// looks like says nothing more.
+void CheckRecordForm(Findings& findings, const std::string& file, const Record& record, bool printable) {
+  if (!record.number.plain) {
+    CheckNumberItem(findings, file, record);
+    return;
+  }
+  CheckRecordOnOneLine(findings, file, record);
+  CheckTextItem(findings, file, record.text, printable);
+}
+
+std::vector<Question> CheckQuestions(Findings& findings, const std::string& file, const RecordFile& records) {
+  std::vector<Question> questions;
+  bank::QuestionPlacer placer;
+  for (const Record& record : records.records) {
+    CheckRecordForm(findings, file, record, true);
+    const bank::QuestionPlacer::Slot slot = placer.Take(record.number.value);
+    if (slot.startsQuestion) questions.push_back(Question{record.number.line, record.number.value, {}});
+    Question& question = questions.back();
+    question.records.push_back(&record);
+    const std::string& text = record.text.text;
+    if (text.size() > kScreenColumns) {
+      findings.Warning(file, record.number.line,
+                       "the line " + Excerpt(text) + " has " + std::to_string(text.size()) +
+                           " characters, and the screen has " + std::to_string(kScreenColumns) +
+                           " columns, so it runs on to the next row; break it into shorter lines (a question has up "
+                           "to " + std::to_string(bank::kMaxQuestionLines) + ")");
+    }
+    if (slot.line == bank::kMaxQuestionLines + 1) {
+      findings.Error(file, record.number.line,
+                     "this is line " + std::to_string(slot.line) + " of question " +
+                         std::to_string(questions.size()) + " (line " + std::to_string(question.line) +
+                         "), and the game shows only " + std::to_string(bank::kMaxQuestionLines) +
+                         " lines of a question, so the rest is never shown; shorten the question, or give a new "
+                         "question a number of its own");
+    }
+  }
+  for (std::size_t k = 0; k < questions.size(); ++k) {
+    const Question& question = questions[k];
+    const bool blank = std::all_of(question.records.begin(), question.records.end(),
+                                   [](const Record* record) { return console::Trim(record->text.text).empty(); });
+    if (blank) {
+      findings.Error(file, question.line,
+                     "question " + std::to_string(k + 1) + " has no text, so the game asks an empty question; write it");
+    }
+  }
+  if (static_cast<int>(questions.size()) > bank::kMaxQuestions) {
+    const int count = static_cast<int>(questions.size());
+    const std::string lost = count == bank::kMaxQuestions + 1
+                                 ? "question " + std::to_string(bank::kMaxQuestions) + " is"
+                                 : "questions " + std::to_string(bank::kMaxQuestions) + " to " +
+                                       std::to_string(count - 1) + " are";
+    findings.Warning(file, questions[bank::kMaxQuestions].line,
+                     "the file holds " + std::to_string(count) + " questions, and the game keeps " +
+                         std::to_string(bank::kMaxQuestions) + ": from here on each question takes place " +
+                         std::to_string(bank::kMaxQuestions) + " again, so " + lost +
+                         " never asked; move the rest to a category of their own");
+  }
+  return questions;
+}
+
+void CheckAnswers(Findings& findings, const std::string& file, const RecordFile& records) {
+  for (const Record& record : records.records) {
+    CheckRecordForm(findings, file, record, false);
+    for (const AnswerProblem& problem : JudgeAnswer(record.text.text))
+      findings.Add(Finding{file, record.number.line, problem.severity, problem.message});
+  }
+}
+
+// Answers pair with questions by position; the numbers say which question
+// the author meant, so the first answer whose number differs from its
+// question's is where the pairing goes wrong.
+void CheckPairing(Findings& findings, const std::string& questionFile, const std::string& answerFile,
+                  const std::vector<Question>& questions, const RecordFile& answers) {
+  const std::size_t questionCount = questions.size();
+  const std::size_t answerCount = answers.records.size();
+  const std::size_t paired = std::min(questionCount, answerCount);
+  std::size_t k = 0;
+  while (k < paired && answers.records[k].number.value == questions[k].number) ++k;
+  const std::string counts = answerFile + " holds " + std::to_string(answerCount) +
+                             (answerCount == 1 ? " answer" : " answers") + " for the " +
+                             std::to_string(questionCount) + (questionCount == 1 ? " question" : " questions") +
+                             " of " + questionFile;
+  if (k < paired) {
+    const Record& answer = answers.records[k];
+    const std::string where = "answer " + std::to_string(k + 1) + " is numbered " + Number(answer.number.value) +
+                              " but goes to question " + std::to_string(k + 1) + ", which is numbered " +
+                              Number(questions[k].number) + " (" + questionFile + " line " +
+                              std::to_string(questions[k].line) + ")";
+    if (questionCount != answerCount) {
+      findings.Error(answerFile, answer.number.line,
+                     counts + ", and answers pair with questions by position, so from here on every answer goes to "
+                              "the wrong question: " + where + "; add or remove answers until they are in step");
+    } else {
+      findings.Warning(answerFile, answer.number.line,
+                       where + ": answers pair with questions by position, not by number; check that the answers "
+                               "are in step with the questions");
+    }
+    return;
+  }
+  if (answerCount < questionCount) {
+    findings.Error(answerFile, 0,
+                   counts + ", so question " + std::to_string(answerCount + 1) + " (" + questionFile + " line " +
+                       std::to_string(questions[answerCount].line) +
+                       ") and the ones after it have no answer, and the game never deals them; add their answers");
+  } else if (answerCount > questionCount) {
+    findings.Error(answerFile, answers.records[questionCount].number.line,
+                   counts + ", so this answer and the ones after it belong to no question and are never used; "
+                            "remove them or add their questions");
+  }
+}
+
+}  // namespace
+
+int CheckCategory(const FolderFiles& folder, Findings& findings, const std::string& catalogueFile,
+                  const NamedFile& category) {
+  const std::string& name = category.name;
+  const std::string questionFile = bank::QuestionFileName(name);
+  const std::string answerFile = bank::AnswerFileName(name);
+
+  // A file that cannot be read is reported where the name stands.
+  auto read = [&](const std::string& file, const char* what) -> std::optional<RecordFile> {
+    const FileBytes bytes = folder.Read(file);
+    if (bytes.bytes) return ReadRecords(*bytes.bytes);
+    const bool missing = bytes.errorText == "File not found";
+    findings.Error(catalogueFile, category.line,
+                   FileNameShown(file) + ", the " + what + " file of " + Quoted(name) + ", " +
+                       UnreadableFile(folder, file, bytes.errorText) + ", so " + GameStops(bytes.errorText) +
+                       WhenDrawn(name) + (missing ? "; create it (the question editor does), or correct the name"
+                                                  : "; make it readable"));
+    return std::nullopt;
+  };
+
+  const std::optional<RecordFile> questionRecords = read(questionFile, "question");
+  const std::optional<RecordFile> answerRecords = read(answerFile, "answer");
+  std::vector<Question> questions;
+  if (questionRecords) {
+    CheckEnd(findings, questionFile, *questionRecords, name);
+    questions = CheckQuestions(findings, questionFile, *questionRecords);
+  }
+  if (answerRecords) {
+    CheckEnd(findings, answerFile, *answerRecords, name);
+    CheckAnswers(findings, answerFile, *answerRecords);
+  }
+
+  const int questionPlaces = std::min(static_cast<int>(questions.size()), bank::kMaxQuestions);
+  const std::string tooSmall = ", so the game stops (\"Question file " + Unquoted(name) + " is too small!!\")" +
+                               WhenDrawn(name) + ": a board takes " + std::to_string(bank::kQuestionsPerCategory) +
+                               " questions from each category";
+  if (questionRecords && !questionRecords->records.empty() && questionPlaces < bank::kQuestionsPerCategory) {
+    findings.Error(questionFile, 0,
+                   "the file holds only " + std::to_string(questionPlaces) +
+                       (questionPlaces == 1 ? " question" : " questions") + tooSmall + "; add questions");
+  }
+  if (questionRecords && answerRecords && !questionRecords->records.empty() && !answerRecords->records.empty()) {
+    CheckPairing(findings, questionFile, answerFile, questions, *answerRecords);
+    const int answerPlaces = bank::AnswerPlace(static_cast<int>(answerRecords->records.size()));
+    const int usable = bank::UsableQuestionCount(questionPlaces, answerPlaces);
+    if (questionPlaces >= bank::kQuestionsPerCategory && usable < bank::kQuestionsPerCategory) {
+      findings.Error(answerFile, 0,
+                     "only " + std::to_string(usable) + (usable == 1 ? " question has" : " questions have") +
+                         " an answer, and the game deals no question without one" + tooSmall + "; add the answers");
+    }
+  }
+  return static_cast<int>(questions.size());
+}
+
+}  // namespace check

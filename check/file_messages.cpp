@@ -1,0 +1,25 @@
+#include "check/checks.h"
+
+namespace check {
+
+std::string FileNameShown(std::string_view name) {
+  for (char c : name) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (code <= 32 || code > 126 || c == '"') return Quoted(name);
+  }
+  return name.empty() ? Quoted(name) : std::string(name);
+}
+
+std::string UnreadableFile(const FolderFiles& folder, std::string_view name, const std::string& errorText) {
+  if (errorText == "File not found") {
+    const std::string other = folder.OtherCase(name);
+    if (other.empty()) return "is missing";
+    return "is missing (there is a " + FileNameShown(other) + ", but file names must match in letter case)";
+  }
+  if (errorText == "Bad file name") return "is not a plain file name of the folder";
+  return "cannot be read";
+}
+
+std::string GameStops(const std::string& errorText) { return "the game stops with " + Quoted(errorText); }
+
+}  // namespace check

@@ -1,0 +1,44 @@
+#include "check/finding.h"
+
+#include <cstdio>
+
+namespace check {
+
+std::string FormatFinding(const Finding& finding, std::string_view folderPrefix) {
+  std::string text(folderPrefix);
+  text += finding.file;
+  if (finding.line > 0) text += ":" + std::to_string(finding.line);
+  text += finding.severity == Severity::Error ? ": error: " : ": warning: ";
+  text += finding.message;
+  return text;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string shown = "\"";
+  for (char c : text) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (code >= 32 && code <= 126) {
+      shown += c;
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", code);
+      shown += escape;
+    }
+  }
+  return shown + "\"";
+}
+
+std::string Unquoted(std::string_view text) {
+  const std::string quoted = Quoted(text);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
+void Findings::Error(std::string_view file, int line, std::string message) {
+  all_.push_back(Finding{std::string(file), line, Severity::Error, std::move(message)});
+}
+
+void Findings::Warning(std::string_view file, int line, std::string message) {
+  all_.push_back(Finding{std::string(file), line, Severity::Warning, std::move(message)});
+}
+
+}  // namespace check

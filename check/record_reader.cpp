@@ -1,0 +1,56 @@
+#include "check/record_reader.h"
+
+#include "console/number_text.h"
+
+namespace check {
+
+std::optional<NumberItem> ReadNumberItem(console::ItemReader& reader) {
+  NumberItem item;
+  item.line = reader.NextItemLine();
+  console::ItemReader asText = reader;
+  std::optional<float> value = reader.ReadNumber();
+  if (!value) return std::nullopt;
+  item.value = *value;
+  item.written = asText.ReadText().value_or(std::string());
+  // A quoted number reads as 0 however it looks inside its quotes, and an
+  // unquoted item stops being read as a number at the first character that
+  // cannot go on with one.
+  item.plain = !item.written.empty() && console::NumberLength(item.written) == item.written.size() &&
+               console::NumberValue(item.written) == item.value;
+  return item;
+}
+
+std::optional<TextItem> ReadTextItem(console::ItemReader& reader) {
+  TextItem item;
+  item.line = reader.NextItemLine();
+  std::optional<std::string> text = reader.ReadText();
+  if (!text) return std::nullopt;
+  item.text = std::move(*text);
+  item.passedOver = std::string(reader.PassedOver());
+  return item;
+}
+
+RecordFile ReadRecords(std::string_view bytes) {
+  RecordFile file;
+  console::ItemReader reader(bytes);
+  for (;;) {
+    const int lineBefore = reader.Line();
+    std::optional<NumberItem> number = ReadNumberItem(reader);
+    if (!number) {
+      file.end = file.records.empty() ? FileEnd::Empty : FileEnd::LooseEnd;
+      file.endLine = file.records.empty() ? 0 : lineBefore;
+      return file;
+    }
+    std::optional<TextItem> text = ReadTextItem(reader);
+    if (!text) {
+      file.end = FileEnd::CutShort;
+      file.endLine = number->line;
+      return file;
+    }
+    file.records.push_back(Record{std::move(*number), std::move(*text)});
+    // The end is tested after each record, as the loader does.
+    if (reader.AtEnd()) return file;
+  }
+}
+
+}  // namespace check

@@ -1,0 +1,79 @@
+#include "check/text_checks.h"
+
+#include "console/number_text.h"
+#include "console/text_ops.h"
+
+namespace check {
+
+namespace {
+
+constexpr std::size_t kExcerptCharacters = 40;
+
+bool Printable(char c) {
+  const unsigned char code = static_cast<unsigned char>(c);
+  return code >= 32 && code <= 126;
+}
+
+}  // namespace
+
+std::string Excerpt(std::string_view text) {
+  if (text.size() <= kExcerptCharacters) return Quoted(text);
+  return Quoted(text.substr(0, kExcerptCharacters)) + "...";
+}
+
+void CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable) {
+  const std::string& text = item.text;
+  if (text.find_first_of("\r\n") != std::string::npos) {
+    findings.Error(file, item.line,
+                   "the text " + Excerpt(text.substr(0, text.find_first_of("\r\n"))) +
+                       " has no closing double quote on its line, so the game reads on over the line end "
+                       "to the next double quote; close the quotes");
+    return;
+  }
+  if (item.passedOver.find('"') != std::string::npos) {
+    findings.Error(file, item.line,
+                   "a double quote inside the text ends it: the game reads only " + Quoted(text) +
+                       " and passes over " + Excerpt(item.passedOver) +
+                       "; leave double quotes out of texts (use ' instead)");
+  } else if (!console::Trim(item.passedOver).empty()) {
+    findings.Warning(file, item.line,
+                     "the game passes over " + Excerpt(item.passedOver) +
+                         " after the closing double quote; move it inside the quotes or remove it");
+  }
+  if (text.find('"') != std::string::npos) {
+    findings.Warning(file, item.line,
+                     "the text " + Excerpt(text) +
+                         " holds a double quote: it reads as written here, but between double quotes, as "
+                         "the game writes texts, it would end the text; use ' instead");
+  }
+  if (printable) {
+    for (char c : text) {
+      if (Printable(c)) continue;
+      findings.Warning(file, item.line,
+                       "the text " + Excerpt(text) + " holds " + Quoted(std::string(1, c)) +
+                           ", a character outside printable ASCII, which the screen shows as a graphics "
+                           "sign; use plain letters");
+      break;
+    }
+  }
+}
+
+void CheckNumberItem(Findings& findings, std::string_view file, const Record& record) {
+  if (record.number.plain) return;
+  findings.Error(file, record.number.line,
+                 "the record starts with " + Excerpt(record.number.written) +
+                     ", not with a number: the game reads its number as " +
+                     console::Trim(console::NumberText(record.number.value)) + " and its text as " +
+                     Excerpt(record.text.text) + "; begin the record with its question number and a comma");
+}
+
+void CheckRecordOnOneLine(Findings& findings, std::string_view file, const Record& record) {
+  if (record.text.line == record.number.line) return;
+  findings.Warning(file, record.number.line,
+                   "the record's text " + Excerpt(record.text.text) + " is on line " +
+                       std::to_string(record.text.line) +
+                       ", not on the line of its number: the game reads them as one record, but records "
+                       "stand one to a line, so look for a missing text or an extra item here");
+}
+
+}  // namespace check

@@ -1,0 +1,25 @@
+#pragma once
+// Findings about how one text item of a file is written.
+
+#include <string_view>
+
+#include "check/finding.h"
+#include "check/record_reader.h"
+
+namespace check {
+
+// A quoted text without its closing double quote, a double quote inside a
+// text, bytes passed over after the closing quote and, when printable is
+// asked for, characters outside printable ASCII.
+void CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable);
+
+// The record's number item when it is not a plain number.
+void CheckNumberItem(Findings& findings, std::string_view file, const Record& record);
+
+// The record's text when it does not start on the line of its number.
+void CheckRecordOnOneLine(Findings& findings, std::string_view file, const Record& record);
+
+// A text shortened for a message: at most 40 characters, then "...".
+std::string Excerpt(std::string_view text);
+
+}  // namespace check
