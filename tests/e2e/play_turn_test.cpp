@@ -101,6 +101,12 @@ TEST_F(PlayTurn, TimeOutAtTheLimitIsAWrongAnswer) {
   EXPECT_LE(entrySeconds, 30.1);
 }
 
+TEST_F(PlayTurn, EntryAcrossMidnightStillTimesOut) {
+  auto result = RunScript(play::Register({"Ann"}) + "keys a1\nwait 31\ndump answer\n", play::Pairs("23:59:50"));
+  EXPECT_EQ(result.Find("answer").Row(3), Row({{3, "The Answer:"}}));
+  EXPECT_EQ(result.Find("answer").Row(16), Row({{3, "Ann"}, {13, " 0 "}, {25, "Zero..."}}));
+}
+
 TEST_F(PlayTurn, TurnPassesOnWrongAnswersAndStaysOnRightOnes) {
   auto result = RunScript(play::Register({"Ann", "Bob", "Cy"}) +
                               "dump board\n"
