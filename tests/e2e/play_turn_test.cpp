@@ -101,6 +101,16 @@ TEST_F(PlayTurn, TimeOutAtTheLimitIsAWrongAnswer) {
   EXPECT_LE(entrySeconds, 30.1);
 }
 
+TEST_F(PlayTurn, LimitPastNinetyNineSecondsEndsTheEntry) {
+  e2e::RunOptions options = play::Pairs();
+  options.files["setup.dat"] = "110,\"N\",\"\",\"\",\"\",\"\",\"N\",\"cat.dat\"\r\n";
+  auto result = RunScript(play::Register({"Ann"}) + "keys a1\nwait 109\ndump before\nwait 1.1\ndump after\n", options);
+  // Past 99 seconds the timer shows the first two digits only.
+  EXPECT_EQ(result.Find("before").Row(23), Row({{35, " 10"}}));
+  EXPECT_EQ(result.Find("before").Row(2), Row({{12, "The Question is...."}}));
+  EXPECT_EQ(result.Find("after").Row(3), Row({{3, "The Answer:"}}));
+}
+
 TEST_F(PlayTurn, EntryAcrossMidnightStillTimesOut) {
   auto result = RunScript(play::Register({"Ann"}) + "keys a1\nwait 31\ndump answer\n", play::Pairs("23:59:50"));
   EXPECT_EQ(result.Find("answer").Row(3), Row({{3, "The Answer:"}}));
