@@ -50,9 +50,13 @@ CheckReport CheckBank(const std::filesystem::path& folderPath) {
     const std::vector<NamedFile> names = CheckCatalogue(folder, findings, catalogue->name);
     report.categoryCount = static_cast<int>(names.size());
     // Names that share a stem share their files: those are checked once.
+    // Names already reported as unusable (empty, running over a line end,
+    // reaching outside the folder) have no files to check.
     std::set<std::string> stemsChecked;
     for (const NamedFile& name : names) {
-      if (name.name.empty() || !console::IsPlainFileName(bank::QuestionFileName(name.name))) continue;
+      if (name.name.empty() || name.name.find_first_of("\r\n") != std::string::npos ||
+          !console::IsPlainFileName(bank::QuestionFileName(name.name)))
+        continue;
       if (!stemsChecked.insert(bank::FileStem(name.name)).second) continue;
       report.questionCount += CheckCategory(folder, findings, catalogue->name, name);
     }

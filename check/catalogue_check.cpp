@@ -20,7 +20,7 @@ constexpr std::size_t kStemCharacters = 8;
 
 void CheckName(Findings& findings, const std::string& file, const TextItem& item) {
   const std::string& name = item.text;
-  CheckTextItem(findings, file, item, true);
+  if (!CheckTextItem(findings, file, item, true)) return;
   if (name.empty()) {
     findings.Error(file, item.line,
                    "an empty name: the board shows no heading for it and the game looks for the files .qst "

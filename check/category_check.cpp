@@ -118,16 +118,23 @@ void CheckAnswers(Findings& findings, const std::string& file, const RecordFile&
   }
 }
 
+bool AllNumbersPlain(const RecordFile& file) {
+  return std::all_of(file.records.begin(), file.records.end(), [](const Record& r) { return r.number.plain; });
+}
+
 // Answers pair with questions by position; the numbers say which question
 // the author meant, so the first answer whose number differs from its
-// question's is where the pairing goes wrong.
+// question's is where the pairing goes wrong. consequence is added when the
+// answers leave too few questions to deal.
 void CheckPairing(Findings& findings, const std::string& questionFile, const std::string& answerFile,
-                  const std::vector<Question>& questions, const RecordFile& answers) {
+                  const std::vector<Question>& questions, const RecordFile& answers, bool numbersTrusted,
+                  const std::string& consequence) {
   const std::size_t questionCount = questions.size();
   const std::size_t answerCount = answers.records.size();
   const std::size_t paired = std::min(questionCount, answerCount);
   std::size_t k = 0;
-  while (k < paired && answers.records[k].number.value == questions[k].number) ++k;
+  while (numbersTrusted && k < paired && answers.records[k].number.value == questions[k].number) ++k;
+  if (!numbersTrusted) k = paired;
   const std::string counts = answerFile + " holds " + std::to_string(answerCount) +
                              (answerCount == 1 ? " answer" : " answers") + " for the " +
                              std::to_string(questionCount) + (questionCount == 1 ? " question" : " questions") +
@@ -141,7 +148,8 @@ void CheckPairing(Findings& findings, const std::string& questionFile, const std
     if (questionCount != answerCount) {
       findings.Error(answerFile, answer.number.line,
                      counts + ", and answers pair with questions by position, so from here on every answer goes to "
-                              "the wrong question: " + where + "; add or remove answers until they are in step");
+                              "the wrong question: " + where + consequence +
+                         "; add or remove answers until they are in step");
     } else {
       findings.Warning(answerFile, answer.number.line,
                        where + ": answers pair with questions by position, not by number; check that the answers "
@@ -153,7 +161,8 @@ void CheckPairing(Findings& findings, const std::string& questionFile, const std
     findings.Error(answerFile, 0,
                    counts + ", so question " + std::to_string(answerCount + 1) + " (" + questionFile + " line " +
                        std::to_string(questions[answerCount].line) +
-                       ") and the ones after it have no answer, and the game never deals them; add their answers");
+                       ") and the ones after it have no answer, and the game never deals them" + consequence +
+                       "; add their answers");
   } else if (answerCount > questionCount) {
     findings.Error(answerFile, answers.records[questionCount].number.line,
                    counts + ", so this answer and the ones after it belong to no question and are never used; "
@@ -194,24 +203,27 @@ int CheckCategory(const FolderFiles& folder, Findings& findings, const std::stri
     CheckAnswers(findings, answerFile, *answerRecords);
   }
 
+  // Counts and pairing are told only of files the game reads to their end.
+  const bool questionsWhole = questionRecords && questionRecords->end == FileEnd::Complete;
+  const bool answersWhole = answerRecords && answerRecords->end == FileEnd::Complete;
   const int questionPlaces = std::min(static_cast<int>(questions.size()), bank::kMaxQuestions);
-  const std::string tooSmall = ", so the game stops (\"Question file " + Unquoted(name) + " is too small!!\")" +
-                               WhenDrawn(name) + ": a board takes " + std::to_string(bank::kQuestionsPerCategory) +
-                               " questions from each category";
-  if (questionRecords && !questionRecords->records.empty() && questionPlaces < bank::kQuestionsPerCategory) {
+  const std::string stops = "the game stops (\"Question file " + Unquoted(name) + " is too small!!\")" +
+                            WhenDrawn(name) + ": a board takes " + std::to_string(bank::kQuestionsPerCategory) +
+                            " questions from each category";
+  if (questionsWhole && questionPlaces < bank::kQuestionsPerCategory) {
     findings.Error(questionFile, 0,
                    "the file holds only " + std::to_string(questionPlaces) +
-                       (questionPlaces == 1 ? " question" : " questions") + tooSmall + "; add questions");
+                       (questionPlaces == 1 ? " question" : " questions") + ", so " + stops + "; add questions");
   }
-  if (questionRecords && answerRecords && !questionRecords->records.empty() && !answerRecords->records.empty()) {
-    CheckPairing(findings, questionFile, answerFile, questions, *answerRecords);
+  if (questionsWhole && answersWhole) {
     const int answerPlaces = bank::AnswerPlace(static_cast<int>(answerRecords->records.size()));
-    const int usable = bank::UsableQuestionCount(questionPlaces, answerPlaces);
-    if (questionPlaces >= bank::kQuestionsPerCategory && usable < bank::kQuestionsPerCategory) {
-      findings.Error(answerFile, 0,
-                     "only " + std::to_string(usable) + (usable == 1 ? " question has" : " questions have") +
-                         " an answer, and the game deals no question without one" + tooSmall + "; add the answers");
-    }
+    const bool tooFewDealt = questionPlaces >= bank::kQuestionsPerCategory &&
+                             bank::UsableQuestionCount(questionPlaces, answerPlaces) < bank::kQuestionsPerCategory;
+    CheckPairing(findings, questionFile, answerFile, questions, *answerRecords,
+                 AllNumbersPlain(*questionRecords) && AllNumbersPlain(*answerRecords),
+                 tooFewDealt ? ", and with fewer than " + std::to_string(bank::kQuestionsPerCategory) +
+                                   " questions to deal " + stops
+                             : std::string());
   }
   return static_cast<int>(questions.size());
 }

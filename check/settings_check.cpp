@@ -67,7 +67,9 @@ std::optional<NamedFile> CheckSettings(const FolderFiles& folder, Findings& find
   }
   const int itemsRead = timer ? 1 + static_cast<int>(texts.size()) : 0;
   if (itemsRead < kSettingsItems) {
-    findings.Error(kSettingsFile, itemsRead == 0 ? 0 : reader.NextItemLine(),
+    // Reported where the items end.
+    const int lastLine = texts.empty() ? (timer ? timer->line : 0) : texts.back().line;
+    findings.Error(kSettingsFile, lastLine,
                    "the settings file holds " + std::to_string(itemsRead) + " of its " +
                        std::to_string(kSettingsItems) +
                        " items, so the game stops with \"Input past end of file\"; write it as one line such as " +

@@ -21,14 +21,14 @@ std::string Excerpt(std::string_view text) {
   return Quoted(text.substr(0, kExcerptCharacters)) + "...";
 }
 
-void CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable) {
+bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable) {
   const std::string& text = item.text;
   if (text.find_first_of("\r\n") != std::string::npos) {
     findings.Error(file, item.line,
                    "the text " + Excerpt(text.substr(0, text.find_first_of("\r\n"))) +
                        " has no closing double quote on its line, so the game reads on over the line end "
                        "to the next double quote; close the quotes");
-    return;
+    return false;
   }
   if (item.passedOver.find('"') != std::string::npos) {
     findings.Error(file, item.line,
@@ -56,6 +56,7 @@ void CheckTextItem(Findings& findings, std::string_view file, const TextItem& it
       break;
     }
   }
+  return true;
 }
 
 void CheckNumberItem(Findings& findings, std::string_view file, const Record& record) {

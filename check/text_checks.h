@@ -10,8 +10,9 @@ namespace check {
 
 // A quoted text without its closing double quote, a double quote inside a
 // text, bytes passed over after the closing quote and, when printable is
-// asked for, characters outside printable ASCII.
-void CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable);
+// asked for, characters outside printable ASCII. False when the text ran on
+// over its line end, so that nothing more is to be said about it.
+bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable);
 
 // The record's number item when it is not a plain number.
 void CheckNumberItem(Findings& findings, std::string_view file, const Record& record);
