@@ -59,13 +59,24 @@ bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& it
   return true;
 }
 
-void CheckNumberItem(Findings& findings, std::string_view file, const Record& record) {
-  if (record.number.plain) return;
-  findings.Error(file, record.number.line,
-                 "the record starts with " + Excerpt(record.number.written) +
-                     ", not with a number: the game reads its number as " +
-                     console::Trim(console::NumberText(record.number.value)) + " and its text as " +
-                     Excerpt(record.text.text) + "; begin the record with its question number and a comma");
+void CheckNumberItem(Findings& findings, std::string_view file, const Record& record, bool numberUsed) {
+  const NumberItem& number = record.number;
+  if (number.plain) return;
+  const std::string readAs = console::Trim(console::NumberText(number.value));
+  const bool quoted = !number.written.empty() && console::NumberLength(number.written) == number.written.size();
+  if (quoted) {
+    const std::string message = "the number " + number.written + " is written between double quotes, so the game reads it as " + readAs;
+    if (numberUsed) {
+      findings.Error(file, number.line, message + ", and the records it belongs to are grouped wrongly; write the number without quotes");
+    } else {
+      findings.Warning(file, number.line, message + "; write the number without quotes");
+    }
+    return;
+  }
+  findings.Error(file, number.line,
+                 "the record starts with " + Excerpt(number.written) + ", not with a number: the game reads its number as " +
+                     readAs + " and its text as " + Excerpt(record.text.text) +
+                     "; begin the record with its question number and a comma");
 }
 
 void CheckRecordOnOneLine(Findings& findings, std::string_view file, const Record& record) {

@@ -14,8 +14,10 @@ namespace check {
 // over its line end, so that nothing more is to be said about it.
 bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable);
 
-// The record's number item when it is not a plain number.
-void CheckNumberItem(Findings& findings, std::string_view file, const Record& record);
+// The record's number item when it is not a plain number. numberUsed: the
+// game groups the records by their numbers (question files), rather than
+// passing over them (answer files).
+void CheckNumberItem(Findings& findings, std::string_view file, const Record& record, bool numberUsed);
 
 // The record's text when it does not start on the line of its number.
 void CheckRecordOnOneLine(Findings& findings, std::string_view file, const Record& record);
