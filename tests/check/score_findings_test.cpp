@@ -1,0 +1,42 @@
+// What the checker finds in score.dat, read as the scores screen reads it.
+
+#include "tests/check/check_test_support.h"
+
+namespace check_test {
+namespace {
+
+// The records of the clean file's one entry: Ann, 150 points.
+const std::vector<std::string> kAnn = {"3,\"Whiz Kid\",\" 8905\"", "3,\"Whiz Kid\",\" 15070\"",
+                                       "3,\"Whiz Kid\",\" 15070\"", "3,\"Whiz Kid\",\" 20550\""};
+
+TEST(ScoreFindingsTest, TheFileAsTheScoresScreenReadsIt) {
+  ExpectFindings({
+      {"missing", {Remove("score.dat")},
+       {"score.dat: error: the high-score file is missing, so the game cannot start: it shows the high scores while the "
+        "questions load, and the game stops with \"File not found\"; create an empty score.dat"},
+       1},
+      {"empty is sound", {Write("score.dat", "")}, {}, 0},
+      {"a record cut short", {Write("score.dat", Lines({kAnn[0], kAnn[1], "3,\"Whiz Kid\""}))},
+       {"score.dat:3: error: the record is cut short: a record holds a name length, a title and a value, so the game "
+        "stops with \"Input past end of file\" on the scores screen; delete the damaged entry (an empty score.dat is "
+        "valid)"},
+       1},
+      {"an empty line after the last record", {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2], kAnn[3], ""}))},
+       {"score.dat:5: error: only blanks or empty lines follow the last record, so the game reads past the end and stops "
+        "with \"Input past end of file\" on the scores screen; delete them"},
+       1},
+      {"the file ends inside an entry", {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2]}))},
+       {"score.dat:1: warning: the file ends inside the entry that starts here, and the game leaves that entry out; "
+        "delete it"},
+       0},
+      {"a value not written by the game",
+       {Write("score.dat", Lines({kAnn[0], "3,\"Whiz Kid\",\" 15071\"", kAnn[2], kAnn[3]}))},
+       {"score.dat:2: warning: the record \" 15071\" holds no value the game writes (a name length, then a character code "
+        "or score times 137), so the entry shows a wrong name or score; the file was damaged or written by another "
+        "program: delete the entry"},
+       0},
+  });
+}
+
+}  // namespace
+}  // namespace check_test
