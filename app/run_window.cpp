@@ -6,10 +6,14 @@
 #include "app/options.h"
 #include "app/run_program.h"
 #include "console/console.h"
+#ifdef QUIZZARDLY_WINDOW
 #include "host/sdl/sdl_host.h"
 #include "host/shell/pty_shell.h"
+#endif
 
 namespace app {
+
+#ifdef QUIZZARDLY_WINDOW
 
 namespace {
 // The last screen (the credits) stays up this long, or until a key.
@@ -44,5 +48,15 @@ int RunWindow(const Options& options) {
   if (status == 0) window->Linger(kFinalScreenSeconds);
   return status;
 }
+
+#else
+
+// A build without the window host (configured with QUIZZARDLY_WINDOW=OFF).
+int RunWindow(const Options&) {
+  std::cerr << "quizzardly: this build has no window; use the headless runner: quizzardly --script FILE\n";
+  return 2;
+}
+
+#endif
 
 }  // namespace app
