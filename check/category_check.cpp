@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "bank/question_bank.h"
 #include "bank/question_file.h"
@@ -179,21 +180,35 @@ int CheckCategory(const FolderFiles& folder, Findings& findings, const std::stri
   const std::string questionFile = bank::QuestionFileName(name);
   const std::string answerFile = bank::AnswerFileName(name);
 
-  // A file that cannot be read is reported where the name stands.
-  auto read = [&](const std::string& file, const char* what) -> std::optional<RecordFile> {
-    const FileBytes bytes = folder.Read(file);
-    if (bytes.bytes) return ReadRecords(*bytes.bytes);
-    const bool missing = bytes.errorText == "File not found";
-    findings.Error(catalogueFile, category.line,
-                   FileNameShown(file) + ", the " + what + " file of " + Quoted(name) + ", " +
-                       UnreadableFile(folder, file, bytes.errorText) + ", so " + GameStops(bytes.errorText) +
-                       WhenDrawn(name) + (missing ? "; create it (the question editor does), or correct the name"
-                                                  : "; make it readable"));
-    return std::nullopt;
+  // A file that cannot be read is reported where the name stands; two
+  // files missing alike are told in one line.
+  const FileBytes questionBytes = folder.Read(questionFile);
+  const FileBytes answerBytes = folder.Read(answerFile);
+  auto mend = [](const std::string& errorText, const char* it) {
+    return errorText == "File not found" ? std::string("; create ") + it + " (the question editor does), or correct the name"
+                                         : std::string("; make ") + it + " readable";
   };
+  if (!questionBytes.bytes && !answerBytes.bytes && questionBytes.errorText == answerBytes.errorText &&
+      folder.OtherCase(questionFile).empty() && folder.OtherCase(answerFile).empty()) {
+    findings.Error(catalogueFile, category.line,
+                   FileNameShown(questionFile) + " and " + FileNameShown(answerFile) + ", the files of " +
+                       Quoted(name) + ", " + (questionBytes.errorText == "File not found" ? "are missing" : "cannot be read") +
+                       ", so " + GameStops(questionBytes.errorText) + WhenDrawn(name) +
+                       mend(questionBytes.errorText, "them"));
+  } else {
+    for (const auto& [file, bytes, what] : {std::tuple{&questionFile, &questionBytes, "question"},
+                                            std::tuple{&answerFile, &answerBytes, "answer"}}) {
+      if (bytes->bytes) continue;
+      findings.Error(catalogueFile, category.line,
+                     FileNameShown(*file) + ", the " + what + " file of " + Quoted(name) + ", " +
+                         UnreadableFile(folder, *file, bytes->errorText) + ", so " + GameStops(bytes->errorText) +
+                         WhenDrawn(name) + mend(bytes->errorText, "it"));
+    }
+  }
+  std::optional<RecordFile> questionRecords, answerRecords;
+  if (questionBytes.bytes) questionRecords = ReadRecords(*questionBytes.bytes);
+  if (answerBytes.bytes) answerRecords = ReadRecords(*answerBytes.bytes);
 
-  const std::optional<RecordFile> questionRecords = read(questionFile, "question");
-  const std::optional<RecordFile> answerRecords = read(answerFile, "answer");
   std::vector<Question> questions;
   if (questionRecords) {
     CheckEnd(findings, questionFile, *questionRecords, name);

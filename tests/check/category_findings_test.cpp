@@ -35,6 +35,10 @@ TEST(CategoryFindingsTest, FilesThatCannotBeRead) {
         "names must match in letter case), so the game stops with \"File not found\" when \"Rivers\" is drawn; create "
         "it (the question editor does), or correct the name"},
        1},
+      {"both files missing", {Remove("Planets.qst"), Remove("Planets.ans")},
+       {"cat.dat:2: error: Planets.qst and Planets.ans, the files of \"Planets\", are missing, so the game stops with "
+        "\"File not found\" when \"Planets\" is drawn; create them (the question editor does), or correct the name"},
+       1},
       {"a folder in place of the question file", {MakeFolder("Rivers.qst")},
        {"cat.dat:1: error: Rivers.qst, the question file of \"Rivers\", cannot be read, so the game stops with "
         "\"Path/File access error\" when \"Rivers\" is drawn; make it readable"},
