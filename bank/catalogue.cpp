@@ -21,7 +21,7 @@ void LoadCatalogue(console::Console& console, const Settings& settings, Catalogu
 void CheckCatalogueSize(console::Console& console, const Settings& settings, const Catalogue& catalogue) {
   // Mended: with fewer than three names the draw of three different
   // categories could never succeed and would repeat for ever.
-  if (catalogue.entryCount() >= 3) return;
+  if (catalogue.entryCount() >= kFewestCatalogueEntries) return;
   console.PrintText("Catalogue " + settings.catalogueFile + " is too small!!", console::End::Newline);
   console.PrintText("Check the file(s) listed!!!", console::End::Newline);
   console.Present();

@@ -9,6 +9,8 @@
 namespace bank {
 
 inline constexpr int kMaxCatalogueEntries = 144;
+// A board draws three different categories.
+inline constexpr int kFewestCatalogueEntries = 3;
 
 struct Catalogue {
   std::vector<std::string> entries;  // entries[0] is entry 1

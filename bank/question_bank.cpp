@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bank/file_stem.h"
+#include "bank/question_file.h"
 #include "console/console.h"
 #include "console/errors.h"
 
@@ -13,29 +14,19 @@ namespace {
 void LoadQuestions(console::Console& console, const std::string& fileName, int category, QuestionBank& bank) {
   auto& places = bank.bankLines[category];
   console.OpenRead(fileName);
-  int place = 0;  // 1-based; 0 while no place is in use
-  int line = 0;
-  float previousNumber = 0;
-  bool firstRecord = true;
+  QuestionPlacer placer;
   for (;;) {
     const float number = console.ReadNumber();
     std::string text = console.ReadText();
-    if (!firstRecord && number == previousNumber) {
-      ++line;
-    } else {
-      // Past 150 questions each further one takes place 150 again.
-      place = std::min(place + 1, kMaxQuestions);
-      line = 1;
-      // Mended: a place taken over keeps none of the lines of the question
-      // that held it before, so a shorter question shows no stray lines.
-      places[place - 1].fill(std::string());
-    }
+    const QuestionPlacer::Slot slot = placer.Take(number);
+    auto& lines = places[static_cast<size_t>(slot.place - 1)];
+    // Mended: a place taken over keeps none of the lines of the question
+    // that held it before, so a shorter question shows no stray lines.
+    if (slot.startsQuestion) lines.fill(std::string());
     // A question is shown in at most three lines; later lines of the same
     // question are ignored.
-    if (line <= kMaxQuestionLines) places[place - 1][line - 1] = std::move(text);
-    bank.bankCount[category] = place;
-    firstRecord = false;
-    previousNumber = number;
+    if (slot.line <= kMaxQuestionLines) lines[static_cast<size_t>(slot.line - 1)] = std::move(text);
+    bank.bankCount[category] = placer.PlaceCount();
     if (console.AtEnd()) break;
   }
   console.CloseFile();
@@ -43,12 +34,11 @@ void LoadQuestions(console::Console& console, const std::string& fileName, int c
 
 void LoadAnswers(console::Console& console, const std::string& fileName, int category, QuestionBank& bank) {
   console.OpenRead(fileName);
-  int position = 0;
-  for (;;) {
-    position = std::min(position + 1, kMaxQuestions);
+  for (int record = 1;; ++record) {
+    const int place = AnswerPlace(record);
     console.ReadNumber();  // the question number is not used: answers pair by position
-    bank.bankAnswers[category][position - 1] = console.ReadText();
-    bank.answerCount[category] = position;
+    bank.bankAnswers[category][static_cast<size_t>(place - 1)] = console.ReadText();
+    bank.answerCount[category] = place;
     if (console.AtEnd()) break;
   }
   console.CloseFile();
@@ -57,9 +47,7 @@ void LoadAnswers(console::Console& console, const std::string& fileName, int cat
 }  // namespace
 
 int QuestionBank::UsableCount(int category) const {
-  // Mended: a question without an answer record of its own would be dealt
-  // with whatever answer its place last held; it is not dealt at all.
-  return std::min(bankCount[category], answerCount[category]);
+  return UsableQuestionCount(bankCount[category], answerCount[category]);
 }
 
 std::string QuestionFileName(std::string_view categoryName) { return FileStem(categoryName) + ".qst"; }

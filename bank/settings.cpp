@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/timer_rules.h"
 #include "console/console.h"
 
 namespace bank {
@@ -30,13 +31,11 @@ void LoadSettings(console::Console& console, Settings& settings) {
 
   if (settings.loadMusic == "Y") console.PlayMusic(kLoadingTune);
 
-  if (settings.timerSeconds < 1) settings.timerSeconds = 60;
-  if (settings.timerSeconds > 120) settings.timerSeconds = 60;
+  settings.timerSeconds = LoadedTimerSeconds(settings.timerSeconds);
 }
 
 void SaveSettings(console::Console& console, Settings& settings) {
-  if (settings.timerSeconds < 10) settings.timerSeconds = 10;
-  if (settings.timerSeconds > 120) settings.timerSeconds = 120;
+  settings.timerSeconds = SavedTimerSeconds(settings.timerSeconds);
   if (settings.newBoardNewCategories.empty()) settings.newBoardNewCategories.assign(1, 'Y');
 
   console.HoldQuitKey();

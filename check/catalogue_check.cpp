@@ -113,10 +113,11 @@ std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findi
     }
   }
 
-  if (!items.empty() && static_cast<int>(items.size()) < 3) {
+  if (!items.empty() && static_cast<int>(items.size()) < bank::kFewestCatalogueEntries) {
     findings.Error(file, 0,
                    "the catalogue holds only " + std::to_string(items.size()) + (items.size() == 1 ? " name" : " names") +
-                       ", and a board needs 3 different categories, so the game stops (\"Catalogue " + Unquoted(file) +
+                       ", and a board needs " + std::to_string(bank::kFewestCatalogueEntries) +
+                       " different categories, so the game stops (\"Catalogue " + Unquoted(file) +
                        " is too small!!\"); add names");
   }
   return names;
