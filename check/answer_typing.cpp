@@ -96,7 +96,7 @@ std::vector<AnswerProblem> JudgeAnswer(std::string_view answer) {
 
   if (alone.storedCount == 0) {
     problems.push_back({Severity::Error,
-                        "the answer " + Quoted(answer) +
+                        "the answer " + Excerpt(answer) +
                             " has no word the game compares (it is empty or only small words such as "
                             "\"the\"), so every typed answer is judged right; write the answer in full"});
   } else {
@@ -105,7 +105,7 @@ std::vector<AnswerProblem> JudgeAnswer(std::string_view answer) {
       bool nearMissUsed = false;
       const bool nearMiss = game::MatchAnswer(rawStored, typed, nearMissUsed) == game::Verdict::NearMiss;
       problems.push_back({Severity::Error, "a player who types " + Quoted(typed) + " for the answer " +
-                                               Quoted(answer) + " is judged " +
+                                               Excerpt(answer) + " is judged " +
                                                (nearMiss ? "a near miss" : "wrong") + ": " +
                                                Reason(answer, typed, rawStored)});
     }
@@ -117,7 +117,7 @@ std::vector<AnswerProblem> JudgeAnswer(std::string_view answer) {
       for (const std::string& word : game::NormaliseWords(typedWords, game::CountWords(typedWords)))
         if (!word.empty()) shortest += (shortest.empty() ? "" : " ") + word;
       shortest += ".";
-      const std::string start = "the answer " + Quoted(answer) + " takes " + std::to_string(typed.size() - 1) +
+      const std::string start = "the answer " + Excerpt(answer) + " takes " + std::to_string(typed.size() - 1) +
                                 " characters to type, and the answer entry takes at most " +
                                 std::to_string(longest) + " before the closing \".\"";
       if (shortest.size() - 1 <= longest && IsRight(rawStored, shortest)) {

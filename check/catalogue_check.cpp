@@ -29,7 +29,7 @@ void CheckName(Findings& findings, const std::string& file, const TextItem& item
   }
   if (name.size() > kLongestCentredName) {
     findings.Warning(file, item.line,
-                     "the name " + Quoted(name) + " has " + std::to_string(name.size()) +
+                     "the name " + Excerpt(name) + " has " + std::to_string(name.size()) +
                          " characters, and the board centres names of at most " +
                          std::to_string(kLongestCentredName) + " over their column (this one runs on to the right); "
                          "shorten it");
@@ -38,13 +38,13 @@ void CheckName(Findings& findings, const std::string& file, const TextItem& item
   const std::size_t mark = start.find_first_of(".?");
   if (mark != std::string::npos) {
     findings.Warning(file, item.line,
-                     "the name " + Quoted(name) + " has " + Quoted(start.substr(mark, 1)) +
+                     "the name " + Excerpt(name) + " has " + Quoted(start.substr(mark, 1)) +
                          " within its first 8 characters, so the file names carry it (" +
                          FileNameShown(bank::QuestionFileName(name)) + "); leave \".\" and \"?\" out of names");
   }
   if (!console::IsPlainFileName(bank::QuestionFileName(name))) {
     findings.Error(file, item.line,
-                   "the name " + Quoted(name) + " gives the file names " +
+                   "the name " + Excerpt(name) + " gives the file names " +
                        FileNameShown(bank::QuestionFileName(name)) + " and " +
                        FileNameShown(bank::AnswerFileName(name)) +
                        ", which are no plain file names of the folder, so " + GameStops("Bad file name") +
@@ -103,11 +103,11 @@ std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findi
     const std::string shared = FileNameShown(stem + ".qst") + " and " + FileNameShown(stem + ".ans");
     if (first.text == item.text) {
       findings.Error(file, item.line,
-                     "the name " + Quoted(item.text) + " is also on line " + std::to_string(first.line) +
+                     "the name " + Excerpt(item.text) + " is also on line " + std::to_string(first.line) +
                          ": both entries use " + shared + ", and a board may show the category twice; remove one");
     } else {
       findings.Error(file, item.line,
-                     "the names " + Quoted(item.text) + " and " + Quoted(first.text) + " (line " +
+                     "the names " + Excerpt(item.text) + " and " + Excerpt(first.text) + " (line " +
                          std::to_string(first.line) + ") both give the file stem " + Quoted(stem) +
                          ", so they share " + shared + "; make their first 8 characters differ");
     }

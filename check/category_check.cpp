@@ -27,7 +27,7 @@ struct Question {
 std::string Number(float value) { return console::Trim(console::NumberText(value)); }
 
 // What happens when the category is drawn.
-std::string WhenDrawn(const std::string& name) { return " when " + Quoted(name) + " is drawn"; }
+std::string WhenDrawn(const std::string& name) { return " when " + Excerpt(name) + " is drawn"; }
 
 // The file's end as the loader meets it.
 void CheckEnd(Findings& findings, const std::string& file, const RecordFile& records, const std::string& name) {
@@ -74,7 +74,7 @@ std::vector<Question> CheckQuestions(Findings& findings, const std::string& file
     const std::string& text = record.text.text;
     if (text.size() > kScreenColumns) {
       findings.Warning(file, record.number.line,
-                       "the line " + Excerpt(text) + " has " + std::to_string(text.size()) +
+                       "the line " + Excerpt(text, kScreenColumns) + " has " + std::to_string(text.size()) +
                            " characters, and the screen has " + std::to_string(kScreenColumns) +
                            " columns, so it runs on to the next row; break it into shorter lines (a question has up "
                            "to " + std::to_string(bank::kMaxQuestionLines) + ")");
@@ -192,7 +192,7 @@ int CheckCategory(const FolderFiles& folder, Findings& findings, const std::stri
       folder.OtherCase(questionFile).empty() && folder.OtherCase(answerFile).empty()) {
     findings.Error(catalogueFile, category.line,
                    FileNameShown(questionFile) + " and " + FileNameShown(answerFile) + ", the files of " +
-                       Quoted(name) + ", " + (questionBytes.errorText == "File not found" ? "are missing" : "cannot be read") +
+                       Excerpt(name) + ", " + (questionBytes.errorText == "File not found" ? "are missing" : "cannot be read") +
                        ", so " + GameStops(questionBytes.errorText) + WhenDrawn(name) +
                        mend(questionBytes.errorText, "them"));
   } else {
@@ -200,7 +200,7 @@ int CheckCategory(const FolderFiles& folder, Findings& findings, const std::stri
                                             std::tuple{&answerFile, &answerBytes, "answer"}}) {
       if (bytes->bytes) continue;
       findings.Error(catalogueFile, category.line,
-                     FileNameShown(*file) + ", the " + what + " file of " + Quoted(name) + ", " +
+                     FileNameShown(*file) + ", the " + what + " file of " + Excerpt(name) + ", " +
                          UnreadableFile(folder, *file, bytes->errorText) + ", so " + GameStops(bytes->errorText) +
                          WhenDrawn(name) + mend(bytes->errorText, "it"));
     }

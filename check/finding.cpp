@@ -28,6 +28,11 @@ std::string Quoted(std::string_view text) {
   return shown + "\"";
 }
 
+std::string Excerpt(std::string_view text, std::size_t maxCharacters) {
+  if (text.size() <= maxCharacters) return Quoted(text);
+  return Quoted(text.substr(0, maxCharacters)) + "...";
+}
+
 std::string Unquoted(std::string_view text) {
   const std::string quoted = Quoted(text);
   return quoted.substr(1, quoted.size() - 2);

@@ -28,6 +28,9 @@ std::string FormatFinding(const Finding& finding, std::string_view folderPrefix 
 // outside printable ASCII written as \xNN, so nothing a file holds can
 // reach the terminal as a control code.
 std::string Quoted(std::string_view text);
+// Quoted, cut to its first maxCharacters with "..." after the quotes.
+std::string Excerpt(std::string_view text, std::size_t maxCharacters = 60);
+
 // The same without the double quotes around it.
 std::string Unquoted(std::string_view text);
 

@@ -41,7 +41,7 @@ void CheckTimer(Findings& findings, const NumberItem& timer) {
 void CheckYesNo(Findings& findings, const TextItem& item, const std::string& what, const std::string& effect) {
   if (item.text.empty() || item.text == "Y" || item.text == "N") return;
   findings.Warning(kSettingsFile, item.line,
-                   "the " + what + " setting " + Quoted(item.text) + " is neither \"Y\" nor \"N\", and " + effect +
+                   "the " + what + " setting " + Excerpt(item.text) + " is neither \"Y\" nor \"N\", and " + effect +
                        "; write \"Y\" or \"N\"");
 }
 

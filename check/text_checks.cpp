@@ -7,19 +7,12 @@ namespace check {
 
 namespace {
 
-constexpr std::size_t kExcerptCharacters = 40;
-
 bool Printable(char c) {
   const unsigned char code = static_cast<unsigned char>(c);
   return code >= 32 && code <= 126;
 }
 
 }  // namespace
-
-std::string Excerpt(std::string_view text) {
-  if (text.size() <= kExcerptCharacters) return Quoted(text);
-  return Quoted(text.substr(0, kExcerptCharacters)) + "...";
-}
 
 bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable) {
   const std::string& text = item.text;
@@ -32,7 +25,7 @@ bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& it
   }
   if (item.passedOver.find('"') != std::string::npos) {
     findings.Error(file, item.line,
-                   "a double quote inside the text ends it: the game reads only " + Quoted(text) +
+                   "a double quote inside the text ends it: the game reads only " + Excerpt(text) +
                        " and passes over " + Excerpt(item.passedOver) +
                        "; leave double quotes out of texts (use ' instead)");
   } else if (!console::Trim(item.passedOver).empty()) {

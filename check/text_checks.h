@@ -22,7 +22,4 @@ void CheckNumberItem(Findings& findings, std::string_view file, const Record& re
 // The record's text when it does not start on the line of its number.
 void CheckRecordOnOneLine(Findings& findings, std::string_view file, const Record& record);
 
-// A text shortened for a message: at most 40 characters, then "...".
-std::string Excerpt(std::string_view text);
-
 }  // namespace check

@@ -22,13 +22,6 @@ struct ProgramRun {
   std::string err;
 };
 
-std::string ReadAll(int fd) {
-  std::string text;
-  char chunk[4096];
-  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
-  return text;
-}
-
 // Runs the program in a folder with no display at hand.
 ProgramRun RunProgram(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
   const std::filesystem::path outPath = folder.parent_path() / (folder.filename().string() + ".out");
