@@ -6,7 +6,9 @@ namespace check {
 
 std::string FormatFinding(const Finding& finding, std::string_view folderPrefix) {
   std::string text(folderPrefix);
-  text += finding.file;
+  // A file name comes from the bank's own files: no control code of it
+  // reaches the terminal.
+  text += Unquoted(finding.file);
   if (finding.line > 0) text += ":" + std::to_string(finding.line);
   text += finding.severity == Severity::Error ? ": error: " : ": warning: ";
   text += finding.message;
