@@ -53,10 +53,8 @@ void CheckEnd(Findings& findings, const std::string& file, const RecordFile& rec
 // A record without its number is out of step from there on: what its text
 // looks like says nothing more.
 void CheckRecordForm(Findings& findings, const std::string& file, const Record& record, bool inQuestionFile) {
-  if (!record.number.plain) {
-    CheckNumberItem(findings, file, record, inQuestionFile);
-    return;
-  }
+  CheckNumberItem(findings, file, record, inQuestionFile);
+  if (!record.number.plain && !record.number.quoted) return;
   CheckRecordOnOneLine(findings, file, record);
   // Answers are judged by what can be typed, which covers their characters.
   CheckTextItem(findings, file, record.text, inQuestionFile);

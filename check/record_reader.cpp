@@ -15,8 +15,9 @@ std::optional<NumberItem> ReadNumberItem(console::ItemReader& reader) {
   // A quoted number reads as 0 however it looks inside its quotes, and an
   // unquoted item stops being read as a number at the first character that
   // cannot go on with one.
-  item.plain = !item.written.empty() && console::NumberLength(item.written) == item.written.size() &&
-               console::NumberValue(item.written) == item.value;
+  const bool numberWritten = !item.written.empty() && console::NumberLength(item.written) == item.written.size();
+  item.plain = numberWritten && console::NumberValue(item.written) == item.value;
+  item.quoted = numberWritten && !item.plain;
   return item;
 }
 

@@ -19,6 +19,8 @@ struct NumberItem {
   int line = 0;
   // True when the item is a number and nothing else, so it reads as written.
   bool plain = false;
+  // A number between double quotes: it reads as 0, but the record is whole.
+  bool quoted = false;
 };
 
 // Reads the next item as a number, noting how it was written; nullopt when

@@ -56,8 +56,7 @@ void CheckNumberItem(Findings& findings, std::string_view file, const Record& re
   const NumberItem& number = record.number;
   if (number.plain) return;
   const std::string readAs = console::Trim(console::NumberText(number.value));
-  const bool quoted = !number.written.empty() && console::NumberLength(number.written) == number.written.size();
-  if (quoted) {
+  if (number.quoted) {
     const std::string message = "the number " + number.written + " is written between double quotes, so the game reads it as " + readAs;
     if (numberUsed) {
       findings.Error(file, number.line, message + ", and the records it belongs to are grouped wrongly; write the number without quotes");

@@ -76,11 +76,13 @@ TEST(RecordReaderTest, HowEachItemWasWritten) {
 
   const Record& quoted = file.records[1];
   EXPECT_FALSE(quoted.number.plain);
+  EXPECT_TRUE(quoted.number.quoted);
   EXPECT_EQ(quoted.number.value, 0);
   EXPECT_EQ(quoted.number.written, "2");
 
   const Record& trailing = file.records[2];
   EXPECT_FALSE(trailing.number.plain);
+  EXPECT_FALSE(trailing.number.quoted);
   EXPECT_EQ(trailing.number.value, 3);
   EXPECT_EQ(trailing.text.text, "unquoted text");
 
