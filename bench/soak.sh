@@ -13,37 +13,23 @@
 # included). Prints the peak memory and CPU time of each run.
 #
 # Usage: bench/soak.sh [--binary FILE] [--keep DIR] [BOARDS...]   (default: 10 1000)
+#        bench/soak.sh --make-bank FOLDER      makes the bank only
+#        bench/soak.sh --write-script BOARDS   writes the script only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$root/build/quizzardly"
 keep=""
+only=""
 boards=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --binary) binary="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
+    --make-bank|--write-script) only="$1"; boards=("$2"); shift 2 ;;
     *) boards+=("$1"); shift ;;
   esac
 done
 [ ${#boards[@]} -gt 0 ] || boards=(10 1000)
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
-[ -x "$binary" ] || { echo "soak: no program at $binary" >&2; exit 2; }
-
-# measured OUTPUT COMMAND...: runs the command, writing "peak_kB user_s sys_s"
-# to OUTPUT ("- - -" where GNU time is missing: the checks still run).
-measured() {
-  local output=$1
-  shift
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f '%M %U %S' -o "$output" "$@"
-  else
-    echo "- - -" > "$output"
-    "$@"
-  fi
-}
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 make_bank() {  # make_bank FOLDER
   cp -r "$root/tests/e2e/fixtures/basic" "$1"
@@ -101,6 +87,28 @@ write_script() {
       keys("e"); keys("x")
     }'
 }
+
+if [ "$only" = --make-bank ]; then make_bank "${boards[0]}"; exit 0; fi
+if [ "$only" = --write-script ]; then write_script "${boards[0]}"; exit 0; fi
+
+binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+[ -x "$binary" ] || { echo "soak: no program at $binary" >&2; exit 2; }
+
+# measured OUTPUT COMMAND...: runs the command, writing "peak_kB user_s sys_s"
+# to OUTPUT ("- - -" where GNU time is missing: the checks still run).
+measured() {
+  local output=$1
+  shift
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f '%M %U %S' -o "$output" "$@"
+  else
+    echo "- - -" > "$output"
+    "$@"
+  fi
+}
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 
 # Every board started on a fresh board screen: a dump "board-K" in graphics
 # mode with the banner on row 1 and every cell number shown, for K = 1 to
