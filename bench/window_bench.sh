@@ -48,9 +48,9 @@ trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$out/display")"
 
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f\n", s}'; }
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ {s += $2} END {print s + 0}'
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^(non)?voluntary_ctxt_switches/ {s += $2} END {printf "%.0f\n", s}'
 }
 peak_kb() { awk '/^VmHWM/ {print $2}' /proc/"$1"/status; }
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -61,7 +61,8 @@ measure_wait() {
   cpu0=$(cpu_ns "$pid"); sw0=$(switches "$pid")
   sleep "$seconds"
   cpu1=$(cpu_ns "$pid"); sw1=$(switches "$pid")
-  awk -v c=$((cpu1 - cpu0)) -v w=$((sw1 - sw0)) -v s="$seconds" 'BEGIN {printf "%.3f %.1f\n", c / (s * 1e7), w / s}'
+  awk -v c0="$cpu0" -v c1="$cpu1" -v w0="$sw0" -v w1="$sw1" -v s="$seconds" \
+    'BEGIN {printf "%.3f %.1f\n", (c1 - c0) / (s * 1e7), (w1 - w0) / s}'
 }
 
 # Starts a program in a fresh copy of the sample bank; sets pid and log, and

@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/tick_schedule.h"
+#include "host/sdl/window_icon.h"
 
 namespace host {
 
@@ -80,6 +81,12 @@ SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMut
     throw WindowUnavailable(reason);
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
+  console::Picture icon = WindowIcon();
+  if (SDL_Surface* iconSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+          icon.rgb.data(), icon.widthPx, icon.heightPx, 32, icon.widthPx * 4, SDL_PIXELFORMAT_RGB888)) {
+    SDL_SetWindowIcon(window_, iconSurface);
+    SDL_FreeSurface(iconSurface);
+  }
   if (settings_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   openedAt_ = Clock::now();
