@@ -11,7 +11,8 @@ std::string FormatFinding(const Finding& finding, std::string_view folderPrefix)
   text += Unquoted(finding.file);
   if (finding.line > 0) text += ":" + std::to_string(finding.line);
   text += finding.severity == Severity::Error ? ": error: " : ": warning: ";
-  text += finding.message;
+  // Mended: messages name files too, so they are shown the same way.
+  text += Unquoted(finding.message);
   return text;
 }
 
