@@ -18,6 +18,7 @@ namespace app {
 namespace {
 // The last screen (the credits) stays up this long, or until a key.
 constexpr double kFinalScreenSeconds = 1.5;
+constexpr double kUntilAKeySeconds = 24 * 3600.0;
 
 bool BenchTimingsWanted() {
   const char* value = std::getenv("QUIZZARDLY_BENCH");
@@ -39,13 +40,20 @@ int RunWindow(const Options& options) {
               << "To play without a display, use the headless runner: quizzardly --script FILE\n";
     return 2;
   }
-  int status = 0;
-  {
-    host::PtyShell shell;
-    console::Console console(*window, &shell);
-    status = RunProgram(console);
+  host::PtyShell shell;
+  console::Console console(*window, &shell);
+  const int status = RunProgram(console);
+  if (!window->Closed()) {
+    console.Present();
+    if (status == 0) {
+      window->Linger(kFinalScreenSeconds);
+    } else if (!window->KeyTakenSinceScreenChanged()) {
+      // A stop with messages (a question file too small): they stay up until
+      // a key, as they stayed on the screen when the original returned to
+      // the system. After the error report the key has been pressed already.
+      window->Linger(kUntilAKeySeconds);
+    }
   }
-  if (status == 0) window->Linger(kFinalScreenSeconds);
   return status;
 }
 

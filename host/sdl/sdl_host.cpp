@@ -115,6 +115,7 @@ void SdlHost::Present(const console::ScreenMemory& screen) {
   if (!hasScreen_ || !(screen == shown_)) {
     shown_ = screen;
     hasScreen_ = true;
+    keyTakenSinceChange_ = false;
     usesBlink_ = UsesBlink(shown_, settings_.noBlink);
     dirty_ = true;
   }
@@ -288,6 +289,7 @@ std::optional<std::string> SdlHost::PollKey() {
   if (keys_.empty()) return std::nullopt;
   std::string key = std::move(keys_.front());
   keys_.pop_front();
+  keyTakenSinceChange_ = true;
   return key;
 }
 

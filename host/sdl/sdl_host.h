@@ -61,6 +61,9 @@ class SdlHost : public console::Host {
   void Linger(double seconds);
   // The window has been closed (the run ends with status 0).
   bool Closed() const { return closed_; }
+  // A key has been handed out since the screen last changed: the player has
+  // answered what it shows.
+  bool KeyTakenSinceScreenChanged() const { return keyTakenSinceChange_; }
 
   // The window's own pixels as last presented.
   console::Picture ReadWindow();
@@ -107,6 +110,7 @@ class SdlHost : public console::Host {
   Clock::time_point openedAt_;
 
   std::deque<std::string> keys_;
+  bool keyTakenSinceChange_ = false;
   bool closed_ = false;
   std::optional<Clock::time_point> keyArrivedAt_;  // for benchTimings
 };

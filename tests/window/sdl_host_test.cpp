@@ -235,6 +235,25 @@ TEST_F(SdlHostTest, KeysTypedDuringAPauseAreKeptForLaterPolls) {
   EXPECT_EQ(kept, 15);
 }
 
+TEST_F(SdlHostTest, TellsWhetherAKeyAnsweredTheScreenShown) {
+  // The window keeps a stop's messages up at the end unless a key has
+  // answered them already (the error report's "Hit any key").
+  SdlHost host(WindowSettings{});
+  console::ScreenMemory screen = TextScreen(console::ScreenMode::Text40);
+  host.Present(screen);
+  EXPECT_FALSE(host.KeyTakenSinceScreenChanged());
+  PushText("k");
+  EXPECT_EQ(host.PollKey(), std::optional<std::string>("k"));
+  EXPECT_TRUE(host.KeyTakenSinceScreenChanged());
+  host.Present(screen);  // the same screen again
+  EXPECT_TRUE(host.KeyTakenSinceScreenChanged());
+  screen.At(2, 2).character = '!';
+  host.Present(screen);
+  EXPECT_FALSE(host.KeyTakenSinceScreenChanged());
+  EXPECT_FALSE(host.PollKey().has_value());  // an empty poll answers nothing
+  EXPECT_FALSE(host.KeyTakenSinceScreenChanged());
+}
+
 TEST_F(SdlHostTest, ClosingTheWindowEndsTheRunWithStatusZero) {
   {
     SdlHost host(WindowSettings{});
