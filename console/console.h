@@ -145,8 +145,6 @@ class Console {
   void ResolvePendingWrap();
   void WriteCell(int row, int column, std::uint8_t code);
   void EraseLastCharacter();  // the cell before the cursor, for Backspace
-  // keyboard.cpp
-  void DrainHostKeys();
   // line_input.cpp
   std::string EditLine();
   // speaker.cpp
@@ -160,7 +158,6 @@ class Console {
   // The last column of a row was written; the next character goes to the
   // next row (the cursor shown already points there, except on rows 24-25).
   bool wrapPending_ = false;
-  std::deque<std::string> keyBuffer_;
   QuitKeyState quitKey_ = QuitKeyState::Disarmed;
   std::uint64_t randomState_ = 0x2545F4914F6CDD1DULL;
   MusicState music_;
