@@ -5,7 +5,6 @@
 // outside comes through the Host.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
