@@ -131,21 +131,25 @@ void ItemFile::OpenForWriting() {
 }
 
 void ItemFile::OpenForAppending() {
-  createdByAppend_ = ::access(name_.c_str(), F_OK) != 0;
   fd_ = ::open(name_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    createdByAppend_ = false;
-    Fail(errno);
-  }
+  if (fd_ < 0) Fail(errno);
   struct stat status {};
   if (::fstat(fd_, &status) != 0) Fail(errno);
   if (S_ISDIR(status.st_mode)) Fail(EISDIR);
-  appendStart_ = status.st_size;
+  completeLength_ = status.st_size;
 }
 
 void ItemFile::Write(std::string_view bytes) {
   buffer_.append(bytes);
-  if (buffer_.size() >= kWriteBufferBytes) Flush();
+  if (mode_ == FileMode::Append) {
+    // Each appended record is on disk the moment it is written, so a crash
+    // or a closed window keeps every line entered so far.
+    Flush();
+    if (::fdatasync(fd_) != 0 && errno != EINVAL) Fail(errno);
+    completeLength_ += static_cast<off_t>(bytes.size());
+  } else if (buffer_.size() >= kWriteBufferBytes) {
+    Flush();
+  }
 }
 
 void ItemFile::Flush() {
@@ -180,23 +184,19 @@ void ItemFile::Close() {
       ::close(folder);
     }
   }
-  createdByAppend_ = false;
 }
 
 void ItemFile::Abandon() {
   buffer_.clear();
-  if (mode_ == FileMode::Append && fd_ >= 0) {
-    // An unfinished append is undone, so no half record is left behind.
-    if (createdByAppend_)
-      ::unlink(name_.c_str());
-    else
-      (void)::ftruncate(fd_, appendStart_);
+  if (mode_ == FileMode::Append && fd_ >= 0 && completeLength_ >= 0) {
+    // Complete records stay; a record cut short by a failed write is taken
+    // back, so no half record is left behind.
+    (void)::ftruncate(fd_, completeLength_);
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!temporaryName_.empty()) ::unlink(temporaryName_.c_str());
   temporaryName_.clear();
-  createdByAppend_ = false;
 }
 
 void ItemFile::Fail(int errorNumber) {

@@ -28,13 +28,13 @@ bool IsPlainFileName(std::string_view name);
 
 // A file opened for reading is read whole at once. A file opened for writing
 // is written to a temporary file beside it that replaces the old file only
-// when Close has written everything; an append is undone unless Close
-// completes it. Every failure throws FileError, after which the file is
+// when Close has written everything. An appended record is on disk as soon as
+// it is written; one cut short by a failure is taken back. Every failure throws FileError, after which the file is
 // closed and the old contents are as they were.
 class ItemFile {
  public:
   static std::unique_ptr<ItemFile> Open(std::string_view name, FileMode mode);
-  // Drops an unfinished write or append.
+  // Drops an unfinished write; complete appended records stay.
   ~ItemFile();
   ItemFile(const ItemFile&) = delete;
   ItemFile& operator=(const ItemFile&) = delete;
@@ -61,8 +61,7 @@ class ItemFile {
   ItemReader reader_{std::string_view()};
   std::string buffer_;    // writing: not yet written
   std::string temporaryName_;
-  off_t appendStart_ = 0;
-  bool createdByAppend_ = false;
+  off_t completeLength_ = -1;  // appending: the length after the last complete record
 };
 
 }  // namespace console

@@ -166,35 +166,35 @@ TEST_F(ItemFileTest, WriteReplacesTheOldFileOnlyWhenClosed) {
 
 TEST_F(ItemFileTest, UnfinishedWritesLeaveTheOldFile) {
   WriteBytes("score.dat", "old\r\n");
-  WriteBytes("log.dat", "first\r\n");
 
   console.OpenWrite("score.dat");
   console.WriteItems({"lost"s});
   console.AbandonFile();
   EXPECT_FALSE(console.FileOpen());
 
-  console.OpenAppend("log.dat");
-  console.WriteItems({"lost"s});
-  console.AbandonFile();
-
-  console.OpenAppend("fresh.dat");
-  console.WriteItems({"lost"s});
-  console.AbandonFile();
-
   {
     Console ending(host);
     ending.OpenWrite("score.dat");
     ending.WriteItems({std::string(200000, 'x')});  // more than one buffer's worth
   }
+
+  EXPECT_EQ(Bytes("score.dat"), "old\r\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"score.dat"}));
+}
+
+TEST_F(ItemFileTest, AppendedRecordsAreOnDiskAsSoonAsWritten) {
+  WriteBytes("log.dat", "first\r\n");
+  console.OpenAppend("log.dat");
+  console.WriteItems({"kept"s});
+  // Before the file is closed, and after it is dropped unfinished.
+  EXPECT_EQ(Bytes("log.dat"), "first\r\n\"kept\"\r\n");
+  console.AbandonFile();
   {
     Console ending(host);
     ending.OpenAppend("log.dat");
-    ending.WriteItems({std::string(200000, 'x')});
+    ending.WriteItems({2.0f, "also kept"s});
   }
-
-  EXPECT_EQ(Bytes("score.dat"), "old\r\n");
-  EXPECT_EQ(Bytes("log.dat"), "first\r\n");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"log.dat", "score.dat"}));
+  EXPECT_EQ(Bytes("log.dat"), "first\r\n\"kept\"\r\n2,\"also kept\"\r\n");
 }
 
 TEST_F(ItemFileTest, AppendWritesAfterTheLastByte) {
@@ -254,7 +254,18 @@ TEST_F(ItemFileTest, WriteFailingMidwayLeavesTheOldFile) {
     }
     EXPECT_EQ(error, "Disk full");
     EXPECT_FALSE(console.FileOpen());
-    EXPECT_EQ(Bytes(c.file), old);
+    if (!c.append) {
+      EXPECT_EQ(Bytes(c.file), old);
+      continue;
+    }
+    // An append keeps the records written before the failure, and no part
+    // of the one that failed.
+    std::string bytes = Bytes(c.file);
+    std::string expected = old;
+    for (int i = 0; expected.size() < bytes.size(); ++i)
+      expected += std::to_string(i) + ",\"a longer entry than before\"\r\n";
+    EXPECT_EQ(bytes, expected);
+    EXPECT_GT(bytes.size(), old.size());
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.ans", "score.dat"}));
 }
