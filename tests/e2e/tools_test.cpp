@@ -240,3 +240,16 @@ TEST(QuestionEditor, PlusAsTheFirstAnswerLineLeavesTheQuestionWithoutAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuestionEditor, EachLineIsInTheFileAsSoonAsItIsEntered) {
+  RunOptions options = Bank({"Alpha", "Bravo", "Charlie"});
+  std::string questions = options.files["Alpha.qst"];
+  // The run ends while the editor waits for the next line.
+  auto result = RunScript(kToChooser + "line Alpha\nline Typed before the end\n", options);
+  EXPECT_EQ(result.exitStatus, 3);
+  EXPECT_EQ(result.ReadFile("Alpha.qst"), questions + Record(5, "Typed before the end"));
+}
+
+}  // namespace
