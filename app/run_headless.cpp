@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
+
+#include <sys/stat.h>
 
 #include "app/options.h"
 #include "app/run_program.h"
@@ -18,23 +21,46 @@ namespace app {
 
 namespace {
 
-// The whole script, or nullopt with errno set when it cannot be read (a
-// folder given as the script included).
-std::optional<std::string> ReadScript(const std::string& name) {
-  std::FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string text;
-  char buffer[65536];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  const int readError = errno;
-  if (file != stdin) std::fclose(file);
-  if (failed) {
-    errno = readError;
-    return std::nullopt;
+// The script as a stream read from its start: a file is read twice, once to
+// check it whole and once as the run goes, so a long script is never held in
+// memory; standard input is kept as read. nullptr with errno set when it
+// cannot be read (a folder given as the script included).
+std::unique_ptr<std::istream> OpenScript(const std::string& name) {
+  if (name == "-") {
+    auto text = std::make_unique<std::stringstream>();
+    *text << std::cin.rdbuf();
+    if (std::cin.bad()) return nullptr;
+    text->clear();
+    return text;
   }
-  return text;
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) return nullptr;
+  if (S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
+    return nullptr;
+  }
+  auto file = std::make_unique<std::ifstream>(name, std::ios::binary);
+  if (!*file) return nullptr;
+  return file;
+}
+
+// Checks the whole script, then rewinds it for the run. False with the
+// message written when a line is bad or the script cannot be read.
+bool CheckScript(std::istream& script, const std::string& scriptName) {
+  host::ScriptStream check(script);
+  while (check.Next()) {
+  }
+  if (check.Error()) {
+    std::cerr << "quizzardly: " << host::FormatScriptError(scriptName, *check.Error()) << "\n";
+    return false;
+  }
+  if (check.ReadFailed()) {
+    std::cerr << "quizzardly: cannot read the script " << scriptName << "\n";
+    return false;
+  }
+  script.clear();
+  script.seekg(0);
+  return true;
 }
 
 std::unique_ptr<std::ofstream> OpenOutput(const std::string& name, const char* what) {
@@ -53,18 +79,13 @@ std::unique_ptr<std::ofstream> OpenOutput(const std::string& name, const char* w
 int RunHeadless(const Options& options) {
   const std::string scriptName = options.scriptFile == "-" ? "standard input" : options.scriptFile;
   errno = 0;
-  std::optional<std::string> text = ReadScript(options.scriptFile);
-  if (!text) {
+  std::unique_ptr<std::istream> script = OpenScript(options.scriptFile);
+  if (!script) {
     std::cerr << "quizzardly: cannot read the script " << scriptName
               << (errno ? std::string(": ") + std::strerror(errno) : std::string{}) << "\n";
     return 2;
   }
-  host::ScriptError scriptError;
-  std::optional<std::vector<host::ScriptCommand>> script = host::ParseScript(*text, scriptError);
-  if (!script) {
-    std::cerr << "quizzardly: " << host::FormatScriptError(scriptName, scriptError) << "\n";
-    return 2;
-  }
+  if (!CheckScript(*script, scriptName)) return 2;
 
   std::unique_ptr<std::ofstream> dumpFile;
   if (!options.dumpFile.empty()) {
@@ -78,7 +99,8 @@ int RunHeadless(const Options& options) {
   }
   std::ostream& dumps = dumpFile ? static_cast<std::ostream&>(*dumpFile) : std::cout;
 
-  host::HeadlessHost host(std::move(*script), options.clockSeconds, dumps, soundLog.get());
+  host::ScriptStream commands(*script);
+  host::HeadlessHost host(commands, options.clockSeconds, dumps, soundLog.get());
   host::HeadlessShell shell(host);
   int status = 0;
   {

@@ -32,8 +32,21 @@ const console::ScreenMemory& BlankScreen() {
 
 HeadlessHost::HeadlessHost(std::vector<ScriptCommand> script, double clockStartSeconds, std::ostream& dumps,
                            std::ostream* soundLog)
-    : script_(std::move(script)),
-      dumps_(dumps),
+    : HeadlessHost(clockStartSeconds, dumps, soundLog) {
+  nextCommand_ = [commands = std::move(script), next = std::size_t{0}]() mutable -> std::optional<ScriptCommand> {
+    if (next >= commands.size()) return std::nullopt;
+    return std::move(commands[next++]);
+  };
+}
+
+HeadlessHost::HeadlessHost(ScriptStream& script, double clockStartSeconds, std::ostream& dumps,
+                           std::ostream* soundLog)
+    : HeadlessHost(clockStartSeconds, dumps, soundLog) {
+  nextCommand_ = [&script] { return script.Next(); };
+}
+
+HeadlessHost::HeadlessHost(double clockStartSeconds, std::ostream& dumps, std::ostream* soundLog)
+    : dumps_(dumps),
       soundLog_(soundLog),
       startTicks_(std::fmod(CleanSeconds(clockStartSeconds), kSecondsPerDay) * kTicksPerSecond) {}
 
@@ -56,8 +69,9 @@ std::optional<std::string> HeadlessHost::PollKey() {
 
 void HeadlessHost::RunCommands() {
   while (keys_.empty() && !Waiting()) {
-    if (nextCommand_ >= script_.size()) throw console::RunEnd{3};
-    RunCommand(script_[nextCommand_++]);
+    std::optional<ScriptCommand> command = nextCommand_();
+    if (!command) throw console::RunEnd{3};
+    RunCommand(*command);
   }
 }
 

@@ -8,6 +8,7 @@
 // same script, files and start time give the same run.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,10 @@ class HeadlessHost : public console::Host {
  public:
   // dumps receives the dump stream; soundLog, when given, the sound log.
   HeadlessHost(std::vector<ScriptCommand> script, double clockStartSeconds, std::ostream& dumps,
+               std::ostream* soundLog = nullptr);
+  // The same, taking the commands one at a time from a stream that has
+  // already been checked whole.
+  HeadlessHost(ScriptStream& script, double clockStartSeconds, std::ostream& dumps,
                std::ostream* soundLog = nullptr);
 
   void Present(const console::ScreenMemory& screen) override;
@@ -45,14 +50,15 @@ class HeadlessHost : public console::Host {
   double ElapsedSeconds() const { return elapsedTicks_ / kTicksPerSecond; }
 
  private:
+  HeadlessHost(double clockStartSeconds, std::ostream& dumps, std::ostream* soundLog);
   void RunCommands();
   void RunCommand(const ScriptCommand& command);
   bool Waiting() const;
   std::string NextLabel(const std::string& label);
   const console::ScreenMemory& Screen() const;
 
-  std::vector<ScriptCommand> script_;
-  std::size_t nextCommand_ = 0;
+  // The next command of the script; nullopt at its end.
+  std::function<std::optional<ScriptCommand>()> nextCommand_;
   std::deque<std::string> keys_;
   std::ostream& dumps_;
   std::ostream* soundLog_;

@@ -1,5 +1,7 @@
 #include "host/headless/key_script.h"
 
+#include <sstream>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -141,25 +143,32 @@ std::optional<double> ParseWaitSeconds(std::string_view text) {
   return seconds;
 }
 
-std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, ScriptError& error) {
-  std::vector<ScriptCommand> commands;
-  int lineNumber = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
+std::optional<ScriptCommand> ScriptStream::Next() {
+  std::string text;
+  while (!error_ && std::getline(in_, text)) {
+    ++lineNumber_;
+    std::string_view line = text;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') continue;
     std::string message;
-    std::optional<ScriptCommand> command = ParseLine(line, lineNumber, message);
+    std::optional<ScriptCommand> command = ParseLine(line, lineNumber_, message);
     if (!command) {
-      error = ScriptError{lineNumber, std::string(line), message};
+      error_ = ScriptError{lineNumber_, std::string(line), message};
       return std::nullopt;
     }
-    commands.push_back(std::move(*command));
+    return command;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, ScriptError& error) {
+  std::istringstream in{std::string(text)};
+  ScriptStream stream(in);
+  std::vector<ScriptCommand> commands;
+  while (std::optional<ScriptCommand> command = stream.Next()) commands.push_back(std::move(*command));
+  if (stream.Error()) {
+    error = *stream.Error();
+    return std::nullopt;
   }
   return commands;
 }

@@ -2,6 +2,7 @@
 // The key script of the headless runner: one command a line, checked as a
 // whole when it is loaded so that a bad line stops the run before it starts.
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,25 @@ struct ScriptError {
 // The longest wait a script may ask for, in seconds: one day.
 inline constexpr double kLongestWaitSeconds = 24 * 3600.0;
 
-// Reads a whole script. Blank lines and lines starting with '#' are skipped;
-// a carriage return before the line end is dropped.
+// Reads a script's commands one at a time, so a long script costs no more
+// memory than a short one. Blank lines and lines starting with '#' are
+// skipped; a carriage return before the line end is dropped.
+class ScriptStream {
+ public:
+  explicit ScriptStream(std::istream& in) : in_(in) {}
+  // The next command; nullopt at the end of the script, or at a bad line
+  // (then Error() says which) or a failed read (then ReadFailed()).
+  std::optional<ScriptCommand> Next();
+  const std::optional<ScriptError>& Error() const { return error_; }
+  bool ReadFailed() const { return in_.bad(); }
+
+ private:
+  std::istream& in_;
+  int lineNumber_ = 0;
+  std::optional<ScriptError> error_;
+};
+
+// Reads a whole script.
 std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, ScriptError& error);
 
 // The key presses of a keys text: characters (UTF-8, turned into code page
