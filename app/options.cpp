@@ -10,13 +10,13 @@ namespace {
 
 enum class Takes { Nothing, Value, OptionalValue };
 
-struct OptionSpec {
+struct OptionForm {
   std::string_view name;
   Takes takes;
   std::string_view valueName;  // for messages
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionForm kOptions[] = {
     {"--script", Takes::Value, "a file name (- for standard input)"},
     {"--dump", Takes::Value, "a file name"},
     {"--sound-log", Takes::Value, "a file name"},
@@ -29,9 +29,9 @@ constexpr OptionSpec kOptions[] = {
     {"--version", Takes::Nothing, ""},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionForm* FindOption(std::string_view name) {
+  for (const OptionForm& form : kOptions) {
+    if (form.name == name) return &form;
   }
   return nullptr;
 }
@@ -88,8 +88,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unexpected argument " + Quoted(argument) + " (options start with --)";
       return std::nullopt;
     }
-    const OptionSpec* spec = FindOption(argument);
-    if (!spec) {
+    const OptionForm* form = FindOption(argument);
+    if (!form) {
       error = "unknown option " + Quoted(argument);
       return std::nullopt;
     }
@@ -109,19 +109,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     seen.push_back(argument);
 
-    if (spec->takes == Takes::Nothing && value) {
+    if (form->takes == Takes::Nothing && value) {
       error = "option " + Quoted(argument) + " takes no value";
       return std::nullopt;
     }
-    if (spec->takes == Takes::Value && !value) {
+    if (form->takes == Takes::Value && !value) {
       if (i + 1 < argc) value = std::string_view(argv[++i]);
     }
-    if (spec->takes == Takes::OptionalValue && !value && i + 1 < argc && argv[i + 1][0] != '-') {
+    if (form->takes == Takes::OptionalValue && !value && i + 1 < argc && argv[i + 1][0] != '-') {
       value = std::string_view(argv[++i]);
     }
-    if (spec->takes != Takes::Nothing && value && value->empty()) value.reset();
-    if (spec->takes == Takes::Value && !value) {
-      error = "option " + Quoted(argument) + " needs " + std::string(spec->valueName);
+    if (form->takes != Takes::Nothing && value && value->empty()) value.reset();
+    if (form->takes == Takes::Value && !value) {
+      error = "option " + Quoted(argument) + " needs " + std::string(form->valueName);
       return std::nullopt;
     }
 
