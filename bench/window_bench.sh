@@ -4,7 +4,7 @@
 #   - launch to first frame (the time the program prints at its first frame,
 #     less the time just before it was started),
 #   - CPU (share of one core) and wakeups (context switches of all threads)
-#     over a wait at the title and at the answer timer,
+#     over a wait at the title, at the board and at the answer timer,
 #   - peak memory (VmHWM),
 #   - key to screen (from the key event's arrival to the end of the frame
 #     that shows it),
@@ -111,6 +111,8 @@ run_game() {
   xdotool type --delay 120 1; xdotool key Return; sleep 0.3  # one player
   xdotool type --delay 120 Ada; xdotool key Return          # her name
   sleep 4  # the loading, the scores and the board
+  import -window root "$out/$tag-board-$run.png"
+  measure_wait >>"$out/$tag.board"
   xdotool type --delay 300 a1; sleep 2                       # a cell: its question and the timer
   import -window root "$out/$tag-timer-$run.png"
   measure_wait >>"$out/$tag.timer"
@@ -143,12 +145,13 @@ done
 
 column_of() { [ -s "$1" ] && awk -v c="$2" '{print $c}' "$1" | median || echo "n/a"; }
 echo "Window benchmark: $runs runs, medians; waits of $seconds s; display $DISPLAY (Xvfb); audio: SDL dummy driver"
-printf '%-18s %11s %10s %11s %10s %11s %9s %11s\n' "" "first frame" "title" "title" "timer" "timer" "peak" "key->frame"
-printf '%-18s %11s %10s %11s %10s %11s %9s %11s\n' "" "ms" "cpu %" "wakeups/s" "cpu %" "wakeups/s" "MB" "ms"
+printf '%-18s %11s %10s %11s %10s %11s %10s %11s %9s %11s\n' "" "first frame" "title" "title" "board" "board" "timer" "timer" "peak" "key->frame"
+printf '%-18s %11s %10s %11s %10s %11s %10s %11s %9s %11s\n' "" "ms" "cpu %" "wakeups/s" "cpu %" "wakeups/s" "cpu %" "wakeups/s" "MB" "ms"
 for tag in game-software game-sdl-default floor-software floor-sdl-default; do
   peak=$( [ -s "$out/$tag.peak" ] && median <"$out/$tag.peak" | awk '{ if ($1 == "n/a") print $1; else printf "%.1f\n", $1 / 1024 }' || echo "n/a")
-  printf '%-18s %11s %10s %11s %10s %11s %9s %11s\n' "$tag" \
+  printf '%-18s %11s %10s %11s %10s %11s %10s %11s %9s %11s\n' "$tag" \
     "$(column_of "$out/$tag.first" 1)" "$(column_of "$out/$tag.title" 1)" "$(column_of "$out/$tag.title" 2)" \
+    "$(column_of "$out/$tag.board" 1)" "$(column_of "$out/$tag.board" 2)" \
     "$(column_of "$out/$tag.timer" 1)" "$(column_of "$out/$tag.timer" 2)" "$peak" \
     "$( [ -s "$out/$tag.keys" ] && median <"$out/$tag.keys" || echo n/a)"
 done
