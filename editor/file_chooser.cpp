@@ -1,6 +1,7 @@
 #include "editor/file_chooser.h"
 
 #include "bank/file_stem.h"
+#include "console/item_file.h"
 #include "console/text_ops.h"
 
 namespace editor {
@@ -48,11 +49,6 @@ void Refuse(console::Console& console, std::string_view text) {
   console.Beep();
 }
 
-bool LeavesFolder(std::string_view stem) {
-  return stem.find('/') != std::string_view::npos || stem.find('\\') != std::string_view::npos ||
-         stem.find('\0') != std::string_view::npos;
-}
-
 }  // namespace
 
 ChooserResult FileChooser(console::Console& console, const bank::Catalogue& catalogue, int& chooserPage) {
@@ -96,7 +92,7 @@ ChooserResult FileChooser(console::Console& console, const bank::Catalogue& cata
     std::string stem = bank::FileStem(*match);
     // Mended: a stem that would leave the current folder is refused here
     // instead of ending the program in the editor.
-    if (LeavesFolder(stem)) {
+    if (!console::IsPlainFileName(stem + ".qst")) {
       Refuse(console, "Bad file name");
       continue;
     }
