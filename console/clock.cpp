@@ -10,9 +10,6 @@ namespace console {
 
 namespace {
 
-constexpr double kTicksPerSecond = 18.2;
-constexpr double kSecondsPerDay = 24 * 3600.0;
-
 // The host's time of day kept within one day, whatever the host reports.
 double DaySeconds(Host& host) {
   double seconds = host.TimeOfDaySeconds();

@@ -10,6 +10,11 @@
 
 namespace console {
 
+// The PC clock ticks 18.2 times a second and its count starts again at
+// midnight; every host and the console count time in these ticks.
+inline constexpr double kTicksPerSecond = 18.2;
+inline constexpr double kSecondsPerDay = 24 * 3600.0;
+
 enum class SoundKind { Tone, Note, Rest, Beep };
 
 struct SoundEvent {

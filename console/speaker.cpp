@@ -12,7 +12,6 @@ namespace console {
 
 namespace {
 
-constexpr double kTicksPerSecond = 18.2;
 constexpr double kLongestToneTicks = 65535;
 constexpr SoundEvent kBell{SoundKind::Beep, 800, 0.25};
 // Waiting for the queue gives up after this many rounds, so a host whose

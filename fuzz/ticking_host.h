@@ -11,7 +11,7 @@ class TickingHost : public QuietHost {
  public:
   double TimeOfDaySeconds() override { return seconds_; }
   void Sleep(double seconds) override { seconds_ += seconds > 0 ? seconds : 0; }
-  void WaitNextTick() override { seconds_ += 1 / 18.2; }
+  void WaitNextTick() override { seconds_ += 1 / kTicksPerSecond; }
 
  private:
   double seconds_ = 12 * 3600.0;

@@ -13,7 +13,7 @@ float ElapsedSeconds(float startSeconds, float nowSeconds) {
   float elapsed = nowSeconds - startSeconds;
   // Mended: across midnight the difference went negative and the entry
   // never timed out.
-  if (elapsed < 0) elapsed += 86400.0f;
+  if (elapsed < 0) elapsed += static_cast<float>(console::kSecondsPerDay);
   return elapsed;
 }
 

@@ -13,7 +13,9 @@ namespace host {
 
 namespace {
 
-constexpr double kSecondsPerDay = 24 * 3600.0;
+using console::kSecondsPerDay;
+using console::kTicksPerSecond;
+
 // Slack for comparing tick counts that went through floating-point sums.
 constexpr double kTickSlack = 1e-6;
 

@@ -19,8 +19,6 @@
 
 namespace host {
 
-inline constexpr double kTicksPerSecond = 18.2;
-
 class HeadlessHost : public console::Host {
  public:
   // dumps receives the dump stream; soundLog, when given, the sound log.
@@ -47,7 +45,7 @@ class HeadlessHost : public console::Host {
   void RecordShell();
 
   // Virtual seconds since the run began.
-  double ElapsedSeconds() const { return elapsedTicks_ / kTicksPerSecond; }
+  double ElapsedSeconds() const { return elapsedTicks_ / console::kTicksPerSecond; }
 
  private:
   HeadlessHost(double clockStartSeconds, std::ostream& dumps, std::ostream* soundLog);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "console/host.h"
-#include "host/sdl/sound_stream.h"
+#include "host/realtime/sound_stream.h"
 
 namespace host {
 

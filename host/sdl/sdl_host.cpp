@@ -7,7 +7,7 @@
 
 #include "console/errors.h"
 #include "host/sdl/key_mapping.h"
-#include "host/sdl/tick_schedule.h"
+#include "host/realtime/tick_schedule.h"
 #include "host/sdl/window_icon.h"
 
 namespace host {

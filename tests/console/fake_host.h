@@ -25,7 +25,7 @@ inline std::string RowText(const ScreenMemory& screen, int row) {
 
 class FakeHost : public Host {
  public:
-  static constexpr double kTickSeconds = 1.0 / 18.2;
+  static constexpr double kTickSeconds = 1.0 / kTicksPerSecond;
 
   struct QueuedSound {
     SoundEvent sound;
@@ -85,7 +85,7 @@ class FakeHost : public Host {
     return std::nullopt;
   }
 
-  double TimeOfDaySeconds() override { return std::fmod(timeOfDaySeconds, 24 * 3600.0); }
+  double TimeOfDaySeconds() override { return std::fmod(timeOfDaySeconds, kSecondsPerDay); }
 
   void Sleep(double seconds) override {
     if (seconds > 0) Advance(seconds);
@@ -93,9 +93,9 @@ class FakeHost : public Host {
 
   // Moves the clock to the start of the next tick (so the stepped clock changes).
   void WaitNextTick() override {
-    double tick = std::floor(timeOfDaySeconds * 18.2);
-    double next = (tick + 1) / 18.2;
-    while (std::floor(next * 18.2) <= tick) next = std::nextafter(next, next + 1);
+    double tick = std::floor(timeOfDaySeconds * kTicksPerSecond);
+    double next = (tick + 1) / kTicksPerSecond;
+    while (std::floor(next * kTicksPerSecond) <= tick) next = std::nextafter(next, next + 1);
     Advance(next - timeOfDaySeconds);
   }
 

@@ -9,7 +9,7 @@
 #include "console/errors.h"
 #include "console/render.h"
 #include "host/sdl/frame_scaler.h"
-#include "host/sdl/tick_schedule.h"
+#include "host/realtime/tick_schedule.h"
 
 namespace host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/sdl/tick_schedule.h"
+#include "host/realtime/tick_schedule.h"
 
 #include <gtest/gtest.h>
 

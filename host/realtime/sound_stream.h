@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "console/host.h"
-#include "host/sdl/square_synth.h"
+#include "host/realtime/square_synth.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/sdl/square_synth.h"
+#include "host/realtime/square_synth.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "host/sdl/sound_stream.h"
+#include "host/realtime/sound_stream.h"
 
 namespace host {
 namespace {

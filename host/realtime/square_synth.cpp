@@ -1,4 +1,4 @@
-#include "host/sdl/square_synth.h"
+#include "host/realtime/square_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "host/sdl/sound_stream.h"
+#include "host/realtime/sound_stream.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,12 @@
 #pragma once
-// The window's times: the clock ticks of the time of day and the blink
-// phases of the display.
+// The times of a real-time host: the clock ticks of the time of day and the
+// blink phases of the display.
+
+#include "console/host.h"
 
 namespace host {
 
-inline constexpr double kTicksPerSecond = 18.2;
+using console::kTicksPerSecond;
 // Blinking text and the cursor show for 16 frames of 60 Hz and hide for 16:
 // about 1.9 blinks a second, as on the original display.
 inline constexpr double kBlinkPhaseSeconds = 16.0 / 60.0;
