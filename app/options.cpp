@@ -1,40 +1,13 @@
+#include "app/options.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
-#include "app/options.h"
-
 namespace app {
 
 namespace {
-
-enum class Takes { Nothing, Value, OptionalValue };
-
-struct OptionForm {
-  std::string_view name;
-  Takes takes;
-  std::string_view valueName;  // for messages
-};
-
-constexpr OptionForm kOptions[] = {
-    {"--script", Takes::Value, "a file name (- for standard input)"},
-    {"--dump", Takes::Value, "a file name"},
-    {"--sound-log", Takes::Value, "a file name"},
-    {"--clock", Takes::Value, "a time of day HH:MM:SS"},
-    {"--check", Takes::OptionalValue, "a folder"},
-    {"--fullscreen", Takes::Nothing, ""},
-    {"--mute", Takes::Nothing, ""},
-    {"--no-blink", Takes::Nothing, ""},
-    {"--help", Takes::Nothing, ""},
-    {"--version", Takes::Nothing, ""},
-};
-
-const OptionForm* FindOption(std::string_view name) {
-  for (const OptionForm& form : kOptions) {
-    if (form.name == name) return &form;
-  }
-  return nullptr;
-}
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -63,59 +36,150 @@ std::optional<double> ParseClock(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+enum class Takes { Nothing, Value, OptionalValue };
+
+// The modes an option belongs to, as bits.
+using ModeSet = unsigned;
+constexpr ModeSet Bit(Options::Mode mode) { return 1u << static_cast<unsigned>(mode); }
+constexpr ModeSet kAnyMode = ~0u;
+
+// How an option sets its value; false with error set when the value is bad.
+using Setter = bool (*)(Options&, std::optional<std::string_view> value, std::string& error);
+
+// The setters of the common kinds: a text taken as given, a switch.
+template <std::string Options::*field>
+bool SetText(Options& options, std::optional<std::string_view> value, std::string&) {
+  options.*field = std::string(*value);
+  return true;
+}
+template <bool Options::*flag>
+bool SetFlag(Options& options, std::optional<std::string_view>, std::string&) {
+  options.*flag = true;
+  return true;
+}
+
+struct OptionForm {
+  std::string_view name;
+  Takes takes;
+  std::string_view valueName;  // for messages
+  // The mode this option selects; the window is the mode without an
+  // option of its own.
+  std::optional<Options::Mode> selects;
+  ModeSet belongsTo;  // the modes it may be given in
+  Setter set;
+};
+
+constexpr ModeSet kHeadless = Bit(Options::Mode::Headless);
+constexpr ModeSet kWindow = Bit(Options::Mode::Window);
+constexpr ModeSet kCheck = Bit(Options::Mode::Check);
+
+constexpr OptionForm kOptions[] = {
+    {"--script", Takes::Value, "a file name (- for standard input)", Options::Mode::Headless, kHeadless,
+     SetText<&Options::scriptFile>},
+    {"--dump", Takes::Value, "a file name", std::nullopt, kHeadless, SetText<&Options::dumpFile>},
+    {"--sound-log", Takes::Value, "a file name", std::nullopt, kHeadless, SetText<&Options::soundLogFile>},
+    {"--clock", Takes::Value, "a time of day HH:MM:SS", std::nullopt, kHeadless,
+     [](Options& o, std::optional<std::string_view> v, std::string& error) {
+       const std::optional<double> seconds = ParseClock(*v);
+       if (!seconds) {
+         error =
+             "option '--clock' needs a time of day HH:MM:SS from 00:00:00 "
+             "to 23:59:59, not '" +
+             std::string(*v) + "'";
+         return false;
+       }
+       o.clockSeconds = *seconds;
+       return true;
+     }},
+    {"--check", Takes::OptionalValue, "a folder", Options::Mode::Check, kCheck,
+     [](Options& o, std::optional<std::string_view> v, std::string&) {
+       if (v) o.checkFolder = *v;
+       return true;
+     }},
+    {"--fullscreen", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::fullscreen>},
+    {"--mute", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::mute>},
+    {"--no-blink", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::noBlink>},
+    // --help and --version answer at once, whatever else is given.
+    {"--help", Takes::Nothing, "", Options::Mode::Help, kAnyMode, nullptr},
+    {"--version", Takes::Nothing, "", Options::Mode::Version, kAnyMode, nullptr},
+};
+
+// How messages name a mode, and the option that selects it (empty for the
+// window, which needs none).
+struct ModeName {
+  Options::Mode mode;
+  std::string_view name;
+  std::string_view selectedBy;
+};
+
+constexpr ModeName kModeNames[] = {
+    {Options::Mode::Window, "the window", ""},
+    {Options::Mode::Headless, "the headless runner", "--script FILE"},
+    {Options::Mode::Check, "the checker", "--check"},
+};
+
+const ModeName& NameOf(Options::Mode mode) {
+  for (const ModeName& name : kModeNames) {
+    if (name.mode == mode) return name;
+  }
+  return kModeNames[0];
+}
+
+// The first mode of a set, for messages.
+Options::Mode FirstModeOf(ModeSet modes) {
+  for (const ModeName& name : kModeNames) {
+    if (modes & Bit(name.mode)) return name.mode;
+  }
+  return Options::Mode::Window;
+}
+
+const OptionForm* FindOption(std::string_view name) {
+  for (const OptionForm& form : kOptions) {
+    if (form.name == name) return &form;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;
-  std::vector<std::string_view> seen;
-  bool headlessOnly = false;   // --dump, --sound-log or --clock given
-  bool windowOnly = false;     // --fullscreen, --mute or --no-blink given
-  std::string_view headlessOnlyName;
-  std::string_view windowOnlyName;
-  bool script = false;
-  bool check = false;
+  std::vector<const OptionForm*> given;
 
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
     std::optional<std::string_view> value;
-    if (argument.starts_with("--")) {
-      const std::size_t equals = argument.find('=');
-      if (equals != std::string_view::npos) {
-        value = argument.substr(equals + 1);
-        argument = argument.substr(0, equals);
-      }
-    } else {
+    if (!argument.starts_with("--")) {
       error = "unexpected argument " + Quoted(argument) + " (options start with --)";
       return std::nullopt;
+    }
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string_view::npos) {
+      value = argument.substr(equals + 1);
+      argument = argument.substr(0, equals);
     }
     const OptionForm* form = FindOption(argument);
     if (!form) {
       error = "unknown option " + Quoted(argument);
       return std::nullopt;
     }
-    if (argument == "--help") {
-      options.mode = Options::Mode::Help;
+    if (!form->set) {
+      options.mode = *form->selects;
       return options;
     }
-    if (argument == "--version") {
-      options.mode = Options::Mode::Version;
-      return options;
-    }
-    for (std::string_view name : seen) {
-      if (name == argument) {
+    for (const OptionForm* earlier : given) {
+      if (earlier == form) {
         error = "option " + Quoted(argument) + " is given twice";
         return std::nullopt;
       }
     }
-    seen.push_back(argument);
+    given.push_back(form);
 
     if (form->takes == Takes::Nothing && value) {
       error = "option " + Quoted(argument) + " takes no value";
       return std::nullopt;
     }
-    if (form->takes == Takes::Value && !value) {
-      if (i + 1 < argc) value = std::string_view(argv[++i]);
-    }
+    if (form->takes == Takes::Value && !value && i + 1 < argc) value = std::string_view(argv[++i]);
     if (form->takes == Takes::OptionalValue && !value && i + 1 < argc && argv[i + 1][0] != '-') {
       value = std::string_view(argv[++i]);
     }
@@ -124,91 +188,89 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "option " + Quoted(argument) + " needs " + std::string(form->valueName);
       return std::nullopt;
     }
+    if (!form->set(options, value, error)) return std::nullopt;
+  }
 
-    if (argument == "--script") {
-      script = true;
-      options.scriptFile = std::string(*value);
-    } else if (argument == "--dump" || argument == "--sound-log" || argument == "--clock") {
-      headlessOnly = true;
-      headlessOnlyName = argument;
-      if (argument == "--dump") {
-        options.dumpFile = std::string(*value);
-      } else if (argument == "--sound-log") {
-        options.soundLogFile = std::string(*value);
-      } else {
-        std::optional<double> seconds = ParseClock(*value);
-        if (!seconds) {
-          error = "option '--clock' needs a time of day HH:MM:SS from 00:00:00 to 23:59:59, not " + Quoted(*value);
-          return std::nullopt;
-        }
-        options.clockSeconds = *seconds;
-      }
-    } else if (argument == "--check") {
-      check = true;
-      if (value) options.checkFolder = std::string(*value);
-    } else {
-      windowOnly = true;
-      windowOnlyName = argument;
-      if (argument == "--fullscreen") options.fullscreen = true;
-      if (argument == "--mute") options.mute = true;
-      if (argument == "--no-blink") options.noBlink = true;
+  // The mode: the one an option selects; two such options cannot go together.
+  const OptionForm* selector = nullptr;
+  for (const OptionForm& form : kOptions) {
+    if (!form.selects || std::find(given.begin(), given.end(), &form) == given.end()) continue;
+    if (selector) {
+      error = "options " + Quoted(selector->name) + " and " + Quoted(form.name) + " cannot go together";
+      return std::nullopt;
     }
+    selector = &form;
   }
+  options.mode = selector ? *selector->selects : Options::Mode::Window;
 
-  if (script && check) {
-    error = "options '--script' and '--check' cannot go together";
+  for (const OptionForm* form : given) {
+    if (form->belongsTo & Bit(options.mode)) continue;
+    const ModeName& home = NameOf(FirstModeOf(form->belongsTo));
+    error = "option " + Quoted(form->name) + " belongs to " + std::string(home.name);
+    if (!home.selectedBy.empty()) {
+      error += " and needs " + Quoted(home.selectedBy);
+    } else {
+      error += " and cannot go with " + Quoted(selector->name);
+    }
     return std::nullopt;
   }
-  if (headlessOnly && !script) {
-    error = "option " + Quoted(headlessOnlyName) + " belongs to the headless runner and needs '--script FILE'";
-    return std::nullopt;
-  }
-  if (windowOnly && (script || check)) {
-    error = "option " + Quoted(windowOnlyName) + " belongs to the window and cannot go with " +
-            (script ? "'--script'" : "'--check'");
-    return std::nullopt;
-  }
-  options.mode = script ? Options::Mode::Headless : check ? Options::Mode::Check : Options::Mode::Window;
   return options;
 }
 
 std::string HelpText() {
   return "Usage: quizzardly [--fullscreen] [--mute] [--no-blink]\n"
-         "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] [--clock HH:MM:SS]\n"
+         "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] "
+         "[--clock HH:MM:SS]\n"
          "       quizzardly --check [FOLDER]\n"
          "\n"
-         "Quizzardly, a trivia quiz game for one to four players. It plays on the\n"
+         "Quizzardly, a trivia quiz game for one to four players. It plays on "
+         "the\n"
          "question bank in the current folder.\n"
          "\n"
          "The window:\n"
          "  --fullscreen        play on the whole screen\n"
          "  --mute              no sound\n"
-         "  --no-blink          show blinking text steadily, on a bright background\n"
+         "  --no-blink          show blinking text steadily, on a bright "
+         "background\n"
          "\n"
          "The headless runner (plays from a key script with a virtual clock):\n"
-         "  --script FILE       the key script; - reads it from standard input\n"
-         "  --dump FILE         write the screen dumps to FILE, not standard output\n"
+         "  --script FILE       the key script; - reads it from standard "
+         "input\n"
+         "  --dump FILE         write the screen dumps to FILE, not standard "
+         "output\n"
          "  --sound-log FILE    write every sound to FILE\n"
-         "  --clock HH:MM:SS    the time of day the virtual clock starts at (12:00:00)\n"
+         "  --clock HH:MM:SS    the time of day the virtual clock starts at "
+         "(12:00:00)\n"
          "\n"
          "Checking a question bank:\n"
-         "  --check [FOLDER]    check the bank's files in FOLDER (the current folder)\n"
-         "                      as the game reads them: setup.dat, the catalogue, every\n"
-         "                      question and answer file, score.dat. Nothing is written.\n"
-         "                      One line per finding, FILE:LINE: error|warning: what the\n"
-         "                      game will do and how to mend it, then a summary:\n"
-         "    cat.dat:7: error: Sports.qst, the question file of \"Sports\", is missing...\n"
-         "    History.ans:12: error: a player who types \"10.\" for the answer \"10\" is ...\n"
+         "  --check [FOLDER]    check the bank's files in FOLDER (the current "
+         "folder)\n"
+         "                      as the game reads them: setup.dat, the "
+         "catalogue, every\n"
+         "                      question and answer file, score.dat. Nothing "
+         "is written.\n"
+         "                      One line per finding, FILE:LINE: "
+         "error|warning: what the\n"
+         "                      game will do and how to mend it, then a "
+         "summary:\n"
+         "    cat.dat:7: error: Sports.qst, the question file of \"Sports\", "
+         "is missing...\n"
+         "    History.ans:12: error: a player who types \"10.\" for the answer "
+         "\"10\" is ...\n"
          "    20 categories, 571 questions checked: 2 errors, 0 warnings\n"
-         "                      Errors stop or mislead a game, warnings look odd or\n"
-         "                      leave something unused. Exit status 0 without errors,\n"
+         "                      Errors stop or mislead a game, warnings look "
+         "odd or\n"
+         "                      leave something unused. Exit status 0 without "
+         "errors,\n"
          "                      1 with errors, 2 when FOLDER is not a folder.\n"
          "\n"
          "  --help              show this text\n"
          "  --version           show the version\n"
          "\n"
-         "Exit status: 0 after the credits, 1 after a file error or a question file\n"
-         "with too few questions, 2 for bad options or a bad script, 3 when the\n"
+         "Exit status: 0 after the credits, 1 after a file error or a question "
+         "file\n"
+         "with too few questions, 2 for bad options or a bad script, 3 when "
+         "the\n"
          "script ended while the game waited for a key.\n";
 }
 

@@ -64,6 +64,25 @@ TEST(Runner, BadOptionsAreNamedAndEndWithStatusTwo) {
   }
 }
 
+// Each option belongs to a mode; the message says which, and what it needs.
+TEST(Runner, AnOptionOutsideItsModeSaysWhereItBelongs) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--dump", "d.txt"}, "option '--dump' belongs to the headless runner and needs '--script FILE'"},
+      {{"--check", "--clock", "10:00:00"}, "option '--clock' belongs to the headless runner and needs '--script FILE'"},
+      {{"--script", "s.txt", "--no-blink"}, "option '--no-blink' belongs to the window and cannot go with '--script'"},
+      {{"--mute", "--check"}, "option '--mute' belongs to the window and cannot go with '--check'"},
+      {{"--check", "--script", "s.txt"}, "options '--script' and '--check' cannot go together"},
+  };
+  for (const auto& c : cases) {
+    auto result = RunArguments(c.arguments);
+    EXPECT_EQ(result.exitStatus, 2) << c.message;
+    EXPECT_EQ(result.stderrText, "quizzardly: " + c.message + "\nTry 'quizzardly --help' for more information.\n");
+  }
+}
+
 TEST(Runner, HelpAndVersion) {
   auto help = RunArguments({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
