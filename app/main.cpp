@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Version: std::cout << "quizzardly " << QUIZZARDLY_VERSION << "\n"; return 0;
     case app::Options::Mode::Headless: return app::RunHeadless(*options);
     case app::Options::Mode::Check: return app::RunCheck(*options);
+    case app::Options::Mode::Export: return app::RunExport(*options);
+    case app::Options::Mode::Import: return app::RunImport(*options);
     case app::Options::Mode::Window: break;
   }
   return app::RunWindow(*options);

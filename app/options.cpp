@@ -36,7 +36,9 @@ std::optional<double> ParseClock(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-enum class Takes { Nothing, Value, OptionalValue };
+// OptionalValue takes the next argument unless it starts with "-";
+// ValueThenFolder takes a value, then the bank folder in the same way.
+enum class Takes { Nothing, Value, OptionalValue, ValueThenFolder };
 
 // The modes an option belongs to, as bits.
 using ModeSet = unsigned;
@@ -58,6 +60,11 @@ bool SetFlag(Options& options, std::optional<std::string_view>, std::string&) {
   return true;
 }
 
+bool SetFolder(Options& options, std::optional<std::string_view> value, std::string&) {
+  if (value) options.folder = *value;
+  return true;
+}
+
 struct OptionForm {
   std::string_view name;
   Takes takes;
@@ -72,6 +79,7 @@ struct OptionForm {
 constexpr ModeSet kHeadless = Bit(Options::Mode::Headless);
 constexpr ModeSet kWindow = Bit(Options::Mode::Window);
 constexpr ModeSet kCheck = Bit(Options::Mode::Check);
+constexpr ModeSet kImport = Bit(Options::Mode::Import);
 
 constexpr OptionForm kOptions[] = {
     {"--script", Takes::Value, "a file name (- for standard input)", Options::Mode::Headless, kHeadless,
@@ -91,11 +99,11 @@ constexpr OptionForm kOptions[] = {
        o.clockSeconds = *seconds;
        return true;
      }},
-    {"--check", Takes::OptionalValue, "a folder", Options::Mode::Check, kCheck,
-     [](Options& o, std::optional<std::string_view> v, std::string&) {
-       if (v) o.checkFolder = *v;
-       return true;
-     }},
+    {"--check", Takes::OptionalValue, "a folder", Options::Mode::Check, kCheck, SetFolder},
+    {"--export", Takes::OptionalValue, "a folder", Options::Mode::Export, Bit(Options::Mode::Export), SetFolder},
+    {"--import", Takes::ValueThenFolder, "a CSV file", Options::Mode::Import, kImport,
+     SetText<&Options::importFile>},
+    {"--dry-run", Takes::Nothing, "", std::nullopt, kImport, SetFlag<&Options::dryRun>},
     {"--fullscreen", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::fullscreen>},
     {"--mute", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::mute>},
     {"--no-blink", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::noBlink>},
@@ -116,6 +124,8 @@ constexpr ModeName kModeNames[] = {
     {Options::Mode::Window, "the window", ""},
     {Options::Mode::Headless, "the headless runner", "--script FILE"},
     {Options::Mode::Check, "the checker", "--check"},
+    {Options::Mode::Export, "the export", "--export"},
+    {Options::Mode::Import, "the import", "--import FILE.csv"},
 };
 
 const ModeName& NameOf(Options::Mode mode) {
@@ -179,16 +189,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "option " + Quoted(argument) + " takes no value";
       return std::nullopt;
     }
-    if (form->takes == Takes::Value && !value && i + 1 < argc) value = std::string_view(argv[++i]);
-    if (form->takes == Takes::OptionalValue && !value && i + 1 < argc && argv[i + 1][0] != '-') {
-      value = std::string_view(argv[++i]);
-    }
+    const bool valueNeeded = form->takes == Takes::Value || form->takes == Takes::ValueThenFolder;
+    const auto optionalArgument = [&]() -> std::optional<std::string_view> {
+      if (i + 1 < argc && argv[i + 1][0] != '-') return std::string_view(argv[++i]);
+      return std::nullopt;
+    };
+    if (valueNeeded && !value && i + 1 < argc) value = std::string_view(argv[++i]);
+    if (form->takes == Takes::OptionalValue && !value) value = optionalArgument();
     if (form->takes != Takes::Nothing && value && value->empty()) value.reset();
-    if (form->takes == Takes::Value && !value) {
+    if (valueNeeded && !value) {
       error = "option " + Quoted(argument) + " needs " + std::string(form->valueName);
       return std::nullopt;
     }
     if (!form->set(options, value, error)) return std::nullopt;
+    if (form->takes == Takes::ValueThenFolder) {
+      const std::optional<std::string_view> folder = optionalArgument();
+      if (folder && !folder->empty()) options.folder = *folder;
+    }
   }
 
   // The mode: the one an option selects; two such options cannot go together.
@@ -222,6 +239,8 @@ std::string HelpText() {
          "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] "
          "[--clock HH:MM:SS]\n"
          "       quizzardly --check [FOLDER]\n"
+         "       quizzardly --export [FOLDER] > FILE.csv\n"
+         "       quizzardly --import FILE.csv [FOLDER] [--dry-run]\n"
          "\n"
          "Quizzardly, a trivia quiz game for one to four players. It plays on "
          "the\n"
@@ -263,6 +282,17 @@ std::string HelpText() {
          "                      leave something unused. Exit status 0 without "
          "errors,\n"
          "                      1 with errors, 2 when FOLDER is not a folder.\n"
+         "\n"
+         "Questions to and from a spreadsheet (CSV, UTF-8):\n"
+         "  --export [FOLDER]   write the bank in FOLDER (the current folder) to standard\n"
+         "                      output, a row a question: category,line1,line2,line3,answer\n"
+         "  --import FILE.csv [FOLDER]\n"
+         "                      add the questions of FILE.csv to the bank in FOLDER: rows\n"
+         "                      of category,line1,line2,line3,answer or of\n"
+         "                      category,question,answer (the question is wrapped into\n"
+         "                      lines of 40). New categories join the catalogue. Every\n"
+         "                      row is checked first; with any error nothing is written\n"
+         "  --dry-run           with --import: say what would be added, write nothing\n"
          "\n"
          "  --help              show this text\n"
          "  --version           show the version\n"

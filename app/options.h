@@ -7,7 +7,7 @@
 namespace app {
 
 struct Options {
-  enum class Mode { Window, Headless, Check, Help, Version } mode = Mode::Window;
+  enum class Mode { Window, Headless, Check, Export, Import, Help, Version } mode = Mode::Window;
   // Headless runner.
   std::string scriptFile;    // "-" is standard input
   std::string dumpFile;      // empty: standard output
@@ -17,8 +17,11 @@ struct Options {
   bool fullscreen = false;
   bool mute = false;
   bool noBlink = false;
-  // Question bank checker.
-  std::string checkFolder = ".";
+  // The bank folder of the checker, the export and the import.
+  std::string folder = ".";
+  // Import.
+  std::string importFile;
+  bool dryRun = false;
 };
 
 // Reads the options; on bad usage returns nullopt and sets error to a message
@@ -32,5 +35,7 @@ std::string HelpText();
 int RunHeadless(const Options& options);  // run_headless.cpp
 int RunWindow(const Options& options);    // run_window.cpp
 int RunCheck(const Options& options);     // run_check.cpp
+int RunExport(const Options& options);    // run_export.cpp
+int RunImport(const Options& options);    // run_import.cpp
 
 }  // namespace app

@@ -1,37 +1,40 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/check_report.h"
 #include "app/options.h"
-#include "check/bank_checker.h"
 
 namespace app {
+
+std::optional<std::string> FolderProblem(const std::string& folder, std::string_view purpose) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (!std::filesystem::exists(status)) return "there is no folder '" + folder + "' " + std::string(purpose);
+  if (!std::filesystem::is_directory(status))
+    return "'" + folder + "' is not a folder: give the folder that holds setup.dat";
+  return std::nullopt;
+}
+
+void PrintCheckReport(const check::CheckReport& report, const std::string& folder) {
+  std::string prefix;
+  if (folder != ".") {
+    prefix = folder;
+    if (!prefix.ends_with('/')) prefix += '/';
+  }
+  for (const check::Finding& finding : report.findings) std::cout << check::FormatFinding(finding, prefix) << "\n";
+  std::cout << check::SummaryLine(report) << "\n";
+}
 
 // Checks the question bank in the folder: findings and the summary on
 // standard output; 0 without errors, 1 with errors, 2 when there is no such
 // folder.
 int RunCheck(const Options& options) {
-  const std::filesystem::path folder(options.checkFolder);
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(folder, error);
-  if (!std::filesystem::exists(status)) {
-    std::cerr << "quizzardly: there is no folder '" << options.checkFolder << "' to check\n";
+  if (std::optional<std::string> problem = FolderProblem(options.folder, "to check")) {
+    std::cerr << "quizzardly: " << *problem << "\n";
     return 2;
   }
-  if (!std::filesystem::is_directory(status)) {
-    std::cerr << "quizzardly: '" << options.checkFolder << "' is not a folder: give the folder that holds setup.dat\n";
-    return 2;
-  }
-
-  const check::CheckReport report = check::CheckBank(folder);
-  // File names are shown as the folder was given, so that an editor started
-  // in the same place finds them.
-  std::string prefix;
-  if (options.checkFolder != ".") {
-    prefix = options.checkFolder;
-    if (!prefix.ends_with('/')) prefix += '/';
-  }
-  for (const check::Finding& finding : report.findings) std::cout << check::FormatFinding(finding, prefix) << "\n";
-  std::cout << check::SummaryLine(report) << "\n";
+  const check::CheckReport report = check::CheckBank(options.folder);
+  PrintCheckReport(report, options.folder);
   return check::ExitStatus(report);
 }
 

@@ -54,6 +54,13 @@ FileBytes FolderFiles::Read(std::string_view name) const {
   return result;
 }
 
+bool FolderFiles::HoldsAnyCase(std::string_view name) const {
+  const std::string wanted = console::LowerCase(name);
+  for (const std::string& entry : names_)
+    if (console::LowerCase(entry) == wanted) return true;
+  return false;
+}
+
 std::string FolderFiles::OtherCase(std::string_view name) const {
   const std::string wanted = console::LowerCase(name);
   for (const std::string& entry : names_)

@@ -22,6 +22,10 @@ class FolderFiles {
   // A name that is not a plain file name gives "Bad file name", as in the game.
   FileBytes Read(std::string_view name) const;
 
+  // Whether the folder has an entry of this name, or of this name in
+  // another letter case.
+  bool HoldsAnyCase(std::string_view name) const;
+
   // Another file of the folder whose name differs from this one only in
   // letter case ("history.qst" for "History.qst"); empty when there is none.
   std::string OtherCase(std::string_view name) const;

@@ -73,9 +73,14 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Reads one UTF-8 character at text[i], moving i past it. A malformed
-// sequence yields U+FFFD and skips one byte, so that decoding always ends.
+// A malformed sequence reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, std::size_t& i) {
+  return DecodeUtf8Character(text, i).value_or(U'\uFFFD');
+}
+
+}  // namespace
+
+std::optional<char32_t> DecodeUtf8Character(std::string_view text, std::size_t& i) {
   const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   const unsigned char lead = byte(i);
   int length = 0;
@@ -94,25 +99,23 @@ char32_t NextCharacter(std::string_view text, std::size_t& i) {
     value = lead & 0x07;
   } else {
     ++i;
-    return U'\uFFFD';
+    return std::nullopt;
   }
   if (i + length > text.size()) {
     ++i;
-    return U'\uFFFD';
+    return std::nullopt;
   }
   for (int k = 1; k < length; ++k) {
     const unsigned char next = byte(i + k);
     if ((next & 0xC0) != 0x80) {
       ++i;
-      return U'\uFFFD';
+      return std::nullopt;
     }
     value = (value << 6) | (next & 0x3F);
   }
   i += length;
   return value;
 }
-
-}  // namespace
 
 std::string Cp437ToUtf8(std::uint8_t code) {
   std::string out;

@@ -12,6 +12,9 @@ namespace console {
 std::string Cp437ToUtf8(std::uint8_t code);
 // The CP437 code of a Unicode character, where it has one.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t character);
+// Decodes one UTF-8 character at text[i], moving i past it; nullopt for a
+// malformed sequence, of which one byte is passed over.
+std::optional<char32_t> DecodeUtf8Character(std::string_view text, std::size_t& i);
 // Decodes UTF-8 into CP437 codes; characters without a code are dropped.
 std::string Utf8ToCp437(std::string_view utf8);
 

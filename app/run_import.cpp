@@ -1,0 +1,108 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "app/check_report.h"
+#include "app/options.h"
+#include "check/folder_files.h"
+#include "console/errors.h"
+#include "console/item_file.h"
+#include "csv/bank_contents.h"
+#include "csv/bank_import.h"
+
+namespace app {
+
+namespace {
+
+// The bytes of the CSV file, or nullopt after a message.
+std::optional<std::string> ReadCsvFile(const std::string& name) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0) {
+    std::cerr << "quizzardly: cannot read '" << name << "': " << console::FileErrorText(errno) << "\n";
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    std::cerr << "quizzardly: '" << name << "' is not a file: give a CSV file\n";
+    return std::nullopt;
+  }
+  if (static_cast<std::size_t>(status.st_size) > csv::kLargestImportBytes) {
+    std::cerr << "quizzardly: '" << name << "' is larger than 10 MB, more than any bank holds: give a CSV file of "
+              << "questions\n";
+    return std::nullopt;
+  }
+  std::ifstream file(name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (!file || bytes.str().size() > csv::kLargestImportBytes) {
+    std::cerr << "quizzardly: cannot read '" << name << "'\n";
+    return std::nullopt;
+  }
+  return bytes.str();
+}
+
+std::string Questions(int count) { return std::to_string(count) + (count == 1 ? " question" : " questions"); }
+
+void PrintAdditions(const csv::ImportPlan& plan, bool written) {
+  for (const csv::CategoryAddition& addition : plan.additions) {
+    std::cout << addition.name << ": " << Questions(addition.questionCount) << (written ? " added" : " to add")
+              << (addition.isNew ? " (a new category)" : "") << "\n";
+  }
+}
+
+}  // namespace
+
+// Adds the rows of a CSV file to the bank of the folder, all or nothing:
+// every row is checked first, and with any error nothing is written. Then
+// the whole bank is checked as --check does.
+int RunImport(const Options& options) {
+  if (std::optional<std::string> problem = FolderProblem(options.folder, "to import into")) {
+    std::cerr << "quizzardly: " << *problem << "\n";
+    return 2;
+  }
+  const std::optional<std::string> bytes = ReadCsvFile(options.importFile);
+  if (!bytes) return 1;
+  const check::FolderFiles folder(options.folder);
+  std::string error;
+  const std::optional<csv::BankContents> bank = csv::ReadBankContents(folder, error);
+  if (!bank) {
+    std::cerr << "quizzardly: cannot import into the bank in '" << options.folder << "': " << error << "\n";
+    return 1;
+  }
+  const csv::ImportPlan plan = csv::PlanImport(options.importFile, *bytes, *bank, folder);
+  for (const check::Finding& finding : plan.findings) std::cout << check::FormatFinding(finding) << "\n";
+  if (plan.HasErrors()) {
+    std::cout << options.importFile << ": nothing imported; mend the rows above and import again\n";
+    return 1;
+  }
+  if (options.dryRun) {
+    PrintAdditions(plan, false);
+    std::cout << "Nothing written (--dry-run).\n";
+    return 0;
+  }
+  // The bank's files are written as the game writes them: each to a
+  // temporary file that replaces it once complete.
+  if (::chdir(options.folder.c_str()) != 0) {
+    std::cerr << "quizzardly: cannot enter the folder '" << options.folder << "'\n";
+    return 1;
+  }
+  for (const auto& [name, contents] : plan.files) {
+    try {
+      std::unique_ptr<console::ItemFile> file = console::ItemFile::Open(name, console::FileMode::Write);
+      file->Write(contents);
+      file->Close();
+    } catch (const console::FileError& failure) {
+      std::cerr << "quizzardly: cannot write " << name << " in '" << options.folder << "': " << failure.what()
+                << "\n";
+      return 1;
+    }
+  }
+  PrintAdditions(plan, true);
+  const check::CheckReport report = check::CheckBank(".");
+  PrintCheckReport(report, options.folder);
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "csv/bank_contents.h"
+
+#include "bank/catalogue.h"
+#include "bank/question_bank.h"
+#include "bank/question_file.h"
+#include "check/record_reader.h"
+#include "console/item_reader.h"
+
+namespace csv {
+
+namespace {
+
+constexpr int kCatalogueItemOfSettings = 8;
+
+std::optional<std::string> ReadFile(const check::FolderFiles& folder, const std::string& name, const std::string& what,
+                                    std::string& error) {
+  check::FileBytes file = folder.Read(name);
+  if (!file.bytes) error = what + " " + name + " cannot be read: " + file.errorText;
+  return std::move(file.bytes);
+}
+
+// The questions of one category, placed as the loader places them.
+std::optional<BankCategory> ReadCategory(const check::FolderFiles& folder, const std::string& name,
+                                         std::string& error) {
+  const std::string what = "the files of \"" + name + "\":";
+  const std::optional<std::string> questionBytes = ReadFile(folder, bank::QuestionFileName(name), what, error);
+  if (!questionBytes) return std::nullopt;
+  const std::optional<std::string> answerBytes = ReadFile(folder, bank::AnswerFileName(name), what, error);
+  if (!answerBytes) return std::nullopt;
+
+  BankCategory category;
+  category.name = name;
+  const check::RecordFile questions = check::ReadRecords(*questionBytes);
+  bank::QuestionPlacer placer;
+  for (const check::Record& record : questions.records) {
+    const bank::QuestionPlacer::Slot slot = placer.Take(record.number.value);
+    if (static_cast<int>(category.questions.size()) < slot.place) category.questions.emplace_back();
+    BankQuestion& question = category.questions[static_cast<std::size_t>(slot.place - 1)];
+    if (slot.startsQuestion) question = BankQuestion{};
+    if (slot.line <= bank::kMaxQuestionLines) question.lines[static_cast<std::size_t>(slot.line - 1)] = record.text.text;
+    category.lastNumber = record.number.value;
+  }
+  const check::RecordFile answers = check::ReadRecords(*answerBytes);
+  for (std::size_t k = 0; k < answers.records.size(); ++k) {
+    const int place = bank::AnswerPlace(static_cast<int>(k) + 1);
+    if (place <= static_cast<int>(category.questions.size()))
+      category.questions[static_cast<std::size_t>(place - 1)].answer = answers.records[k].text.text;
+  }
+  return category;
+}
+
+}  // namespace
+
+std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error) {
+  const std::optional<std::string> settings = ReadFile(folder, "setup.dat", "the settings file", error);
+  if (!settings) return std::nullopt;
+  BankContents contents;
+  console::ItemReader settingsReader(*settings);
+  for (int item = 1; item <= kCatalogueItemOfSettings; ++item) {
+    std::optional<std::string> text = settingsReader.ReadText();
+    if (!text) {
+      error = "setup.dat names no catalogue file (its eighth item); write one, for example cat.dat";
+      return std::nullopt;
+    }
+    if (item == kCatalogueItemOfSettings) contents.catalogueFile = *text;
+  }
+  std::optional<std::string> catalogue = ReadFile(folder, contents.catalogueFile, "the catalogue", error);
+  if (!catalogue) return std::nullopt;
+  contents.catalogueBytes = std::move(*catalogue);
+
+  console::ItemReader names(contents.catalogueBytes);
+  while (static_cast<int>(contents.categories.size()) < bank::kMaxCatalogueEntries && !names.AtEnd()) {
+    const std::optional<std::string> name = names.ReadText();
+    if (!name) break;
+    std::optional<BankCategory> category = ReadCategory(folder, *name, error);
+    if (!category) return std::nullopt;
+    contents.categories.push_back(std::move(*category));
+  }
+  return contents;
+}
+
+}  // namespace csv

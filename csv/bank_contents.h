@@ -1,0 +1,36 @@
+#pragma once
+// The questions of a bank folder as the game reads them: the catalogue that
+// setup.dat names, and for every category its questions (the lines the game
+// keeps) paired with their answers by position. Reads only.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/folder_files.h"
+
+namespace csv {
+
+struct BankQuestion {
+  std::array<std::string, 3> lines;  // CP437; lines a question does not use are empty
+  std::string answer;                // empty when the answer file has no record for it
+};
+
+struct BankCategory {
+  std::string name;  // as the catalogue writes it
+  std::vector<BankQuestion> questions;
+  float lastNumber = 0;  // of the question file's last record, where the editor goes on from
+};
+
+struct BankContents {
+  std::string catalogueFile;  // as setup.dat names it
+  std::string catalogueBytes;
+  std::vector<BankCategory> categories;
+};
+
+// Reads the bank of the folder. A file that cannot be read, or setup.dat
+// naming no catalogue, sets error to a sentence naming the file.
+std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error);
+
+}  // namespace csv
