@@ -1,46 +1,42 @@
 #include "host/sdl/key_mapping.h"
 
-#include "console/cp437.h"
+#include <optional>
+
+#include "host/keyboard/pc_keys.h"
 
 namespace host {
 
 namespace {
 
-std::string Extended(int scanCode) {
-  std::string key(2, '\0');
-  key[1] = static_cast<char>(scanCode);
-  return key;
-}
-
-// The PC scan code of a navigation key, 0 for other keys. The keypad gives
-// them only with Num Lock off; with it on its digits arrive as text.
-int NavigationCode(const SDL_Keysym& key) {
+// The navigation key of a press, if it is one. The keypad gives them only
+// with Num Lock off; with it on its digits arrive as text.
+std::optional<NavigationKey> NavigationOf(const SDL_Keysym& key) {
   switch (key.sym) {
-    case SDLK_HOME: return 71;
-    case SDLK_UP: return 72;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_END: return 79;
-    case SDLK_DOWN: return 80;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
+    case SDLK_HOME: return NavigationKey::Home;
+    case SDLK_UP: return NavigationKey::Up;
+    case SDLK_PAGEUP: return NavigationKey::PageUp;
+    case SDLK_LEFT: return NavigationKey::Left;
+    case SDLK_RIGHT: return NavigationKey::Right;
+    case SDLK_END: return NavigationKey::End;
+    case SDLK_DOWN: return NavigationKey::Down;
+    case SDLK_PAGEDOWN: return NavigationKey::PageDown;
+    case SDLK_INSERT: return NavigationKey::Insert;
+    case SDLK_DELETE: return NavigationKey::Delete;
     default: break;
   }
-  if (key.mod & KMOD_NUM) return 0;
+  if (key.mod & KMOD_NUM) return std::nullopt;
   switch (key.scancode) {
-    case SDL_SCANCODE_KP_7: return 71;
-    case SDL_SCANCODE_KP_8: return 72;
-    case SDL_SCANCODE_KP_9: return 73;
-    case SDL_SCANCODE_KP_4: return 75;
-    case SDL_SCANCODE_KP_6: return 77;
-    case SDL_SCANCODE_KP_1: return 79;
-    case SDL_SCANCODE_KP_2: return 80;
-    case SDL_SCANCODE_KP_3: return 81;
-    case SDL_SCANCODE_KP_0: return 82;
-    case SDL_SCANCODE_KP_PERIOD: return 83;
-    default: return 0;
+    case SDL_SCANCODE_KP_7: return NavigationKey::Home;
+    case SDL_SCANCODE_KP_8: return NavigationKey::Up;
+    case SDL_SCANCODE_KP_9: return NavigationKey::PageUp;
+    case SDL_SCANCODE_KP_4: return NavigationKey::Left;
+    case SDL_SCANCODE_KP_6: return NavigationKey::Right;
+    case SDL_SCANCODE_KP_1: return NavigationKey::End;
+    case SDL_SCANCODE_KP_2: return NavigationKey::Down;
+    case SDL_SCANCODE_KP_3: return NavigationKey::PageDown;
+    case SDL_SCANCODE_KP_0: return NavigationKey::Insert;
+    case SDL_SCANCODE_KP_PERIOD: return NavigationKey::Delete;
+    default: return std::nullopt;
   }
 }
 
@@ -63,29 +59,20 @@ std::string KeyOfPress(const SDL_Keysym& key) {
     case SDLK_KP_ENTER: return "\r";
     case SDLK_BACKSPACE: return "\b";
     case SDLK_ESCAPE: return "\x1b";
-    case SDLK_TAB: return shift ? Extended(15) : "\t";
+    case SDLK_TAB: return shift ? BackTabKey() : "\t";
     default: break;
   }
   if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
-    // F1-F10 are 59-68; with Shift 84-93, Ctrl 94-103, Alt 104-113, as a PC
-    // keyboard gives them (so only a bare F10 is the quit key).
-    const int index = static_cast<int>(key.sym - SDLK_F1);
-    const int first = alt ? 104 : ctrl ? 94 : shift ? 84 : 59;
-    return Extended(first + index);
+    return FunctionKey(static_cast<int>(key.sym - SDLK_F1) + 1, KeyModifiers{shift, ctrl, alt});
   }
-  if (const int code = NavigationCode(key)) return Extended(code);
+  if (key.sym == SDLK_F11 || key.sym == SDLK_F12) {
+    return FunctionKey(key.sym == SDLK_F11 ? 11 : 12, KeyModifiers{shift, ctrl, alt});
+  }
+  if (const std::optional<NavigationKey> navigation = NavigationOf(key)) return NavigationKeyOf(*navigation);
   if (ctrl && !alt && key.sym >= SDLK_a && key.sym <= SDLK_z) {
-    return std::string(1, static_cast<char>(key.sym - SDLK_a + 1));
+    return ControlLetterKey(static_cast<char>('a' + (key.sym - SDLK_a)));
   }
   return "";
-}
-
-std::vector<std::string> KeysOfText(std::string_view utf8) {
-  std::vector<std::string> keys;
-  for (char code : console::Utf8ToCp437(utf8)) {
-    if (code != '\0') keys.emplace_back(1, code);
-  }
-  return keys;
 }
 
 }  // namespace host

@@ -6,8 +6,8 @@
 #include <SDL2/SDL_keyboard.h>
 
 #include <string>
-#include <string_view>
-#include <vector>
+
+#include "host/keyboard/pc_keys.h"
 
 namespace host {
 
@@ -19,12 +19,9 @@ WindowShortcut ShortcutOf(const SDL_Keysym& key);
 
 // The game's key for a key press that types no character: Enter 13,
 // Backspace 8, Escape 27, Tab 9, Ctrl+letter 1-26, and the extended keys
-// (F1-F10 59-68, arrows, Home, End, PgUp, PgDn, Ins, Del). Empty when the
-// press is a character key (its text arrives as text input) or has no key.
+// (F1-F12, arrows, Home, End, PgUp, PgDn, Ins, Del). Empty when the press is
+// a character key (its text arrives as text input, see KeysOfText) or has no
+// key.
 std::string KeyOfPress(const SDL_Keysym& key);
-
-// The keys of one text input event: each character as typed, as its CP437
-// code; characters without a code are dropped.
-std::vector<std::string> KeysOfText(std::string_view utf8);
 
 }  // namespace host

@@ -58,7 +58,8 @@ TEST(KeyMapping, PressesGiveTheGamesKeys) {
       {"a digit arrives as text", Press(SDLK_1), ""},
       {"space arrives as text", Press(SDLK_SPACE), ""},
       {"Shift alone", Press(SDLK_LSHIFT), ""},
-      {"F11 has no key", Press(SDLK_F11), ""},
+      {"F11", Press(SDLK_F11), Ext(133)},
+      {"Ctrl+F12", Press(SDLK_F12, KMOD_LCTRL), Ext(138)},
   };
   for (const PressCase& c : cases) {
     EXPECT_EQ(KeyOfPress(c.key), c.expected) << c.name;

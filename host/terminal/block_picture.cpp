@@ -1,0 +1,107 @@
+#include "host/terminal/block_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+// Colour numbers 1-3 of the two palette sets, as PC colours.
+constexpr int kPaletteSets[2][3] = {{2, 4, 6}, {3, 5, 7}};
+
+// A block takes the colour that covers most of it, but the background
+// counts for a quarter only, so that lines of one pixel drawn on it (the
+// board's grid, the title's strokes) survive even where a block covers
+// several pixels.
+constexpr double kBackgroundWeight = 0.25;
+
+constexpr std::array<char32_t, 16> kQuadrants = {
+    U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C', U'\u259E', U'\u259B',
+    U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588',
+};
+
+using Weights = std::array<double, 4>;  // by colour number
+
+// How much of each colour number lies in the source rectangle
+// [x0, x1) x [y0, y1) of pixels, with the background weighted down.
+Weights CoverageOf(const console::ScreenMemory& screen, double x0, double x1, double y0, double y1) {
+  Weights weights{};
+  const int firstY = static_cast<int>(std::floor(y0));
+  const int lastY = std::min(console::kGraphicsHeightPx - 1, static_cast<int>(std::ceil(y1)) - 1);
+  const int firstX = static_cast<int>(std::floor(x0));
+  const int lastX = std::min(console::kGraphicsWidthPx - 1, static_cast<int>(std::ceil(x1)) - 1);
+  for (int y = firstY; y <= lastY; ++y) {
+    const double height = std::min(y1, y + 1.0) - std::max(y0, static_cast<double>(y));
+    for (int x = firstX; x <= lastX; ++x) {
+      const double width = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
+      weights[screen.Pixel(x, y) & 3] += width * height;
+    }
+  }
+  weights[0] *= kBackgroundWeight;
+  return weights;
+}
+
+}  // namespace
+
+char32_t QuadrantCharacter(int blocks) { return kQuadrants[static_cast<std::size_t>(blocks & 15)]; }
+
+void DrawBlockPicture(const console::ScreenMemory& screen, const FrameArea& area, TerminalFrame& frame) {
+  std::array<std::uint8_t, 4> pcColour{};
+  pcColour[0] = static_cast<std::uint8_t>(screen.graphicsBackground & 15);
+  for (int number = 1; number <= 3; ++number) {
+    pcColour[static_cast<std::size_t>(number)] =
+        static_cast<std::uint8_t>(kPaletteSets[screen.paletteSet & 1][number - 1]);
+  }
+  const double blockWidthPx = console::kGraphicsWidthPx / (2.0 * area.columns);
+  const double blockHeightPx = console::kGraphicsHeightPx / (2.0 * area.rows);
+  for (int row = 0; row < area.rows; ++row) {
+    for (int column = 0; column < area.columns; ++column) {
+      std::array<Weights, 4> blocks;
+      for (int block = 0; block < 4; ++block) {
+        const double x0 = (2 * column + (block & 1)) * blockWidthPx;
+        const double y0 = (2 * row + (block >> 1)) * blockHeightPx;
+        blocks[static_cast<std::size_t>(block)] = CoverageOf(screen, x0, x0 + blockWidthPx, y0, y0 + blockHeightPx);
+      }
+      // The two colours that cover the cell's blocks best.
+      int bestInk = 0;
+      int bestPaper = 0;
+      double bestScore = -1;
+      for (int ink = 0; ink < 4; ++ink) {
+        for (int paper = ink; paper < 4; ++paper) {
+          double score = 0;
+          for (const Weights& weights : blocks) score += std::max(weights[ink], weights[paper]);
+          if (score > bestScore) {
+            bestScore = score;
+            bestInk = ink;
+            bestPaper = paper;
+          }
+        }
+      }
+      int pattern = 0;
+      for (int block = 0; block < 4; ++block) {
+        const Weights& weights = blocks[static_cast<std::size_t>(block)];
+        if (weights[bestInk] > weights[bestPaper]) pattern |= 1 << block;
+      }
+      std::uint8_t ink = pcColour[static_cast<std::size_t>(bestInk)];
+      std::uint8_t paper = pcColour[static_cast<std::size_t>(bestPaper)];
+      // At most two blocks in the ink: the commoner characters, and a cell of
+      // one colour is a blank.
+      if (std::popcount(static_cast<unsigned>(pattern)) > 2) {
+        pattern ^= 15;
+        std::swap(ink, paper);
+      }
+      if (ink == paper) pattern = 0;
+      if (pattern == 0) ink = paper;
+      TerminalCell& cell = frame.At(area.top + row, area.left + column);
+      cell.character = QuadrantCharacter(pattern);
+      cell.foreground = ink;
+      cell.background = paper;
+      cell.blink = false;
+    }
+  }
+}
+
+}  // namespace host

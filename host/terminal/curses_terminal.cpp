@@ -1,0 +1,198 @@
+#include "host/terminal/curses_terminal.h"
+
+#include <curses.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+// Escape time for a lone Escape key: sequences from the terminal arrive
+// faster than this, a person's next key slower.
+constexpr int kEscapeDelayMs = 25;
+
+// What a crash signal's handler writes to leave the terminal usable; made
+// before any crash can come, since the handler may not build it.
+char gRestoreBytes[256];
+std::size_t gRestoreLength = 0;
+termios gSavedModes{};
+bool gHaveSavedModes = false;
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction gPreviousCrash[sizeof kCrashSignals / sizeof kCrashSignals[0]];
+
+void RestoreOnCrash(int signalNumber) {
+  if (gRestoreLength > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, gRestoreBytes, gRestoreLength);
+    (void)ignored;
+  }
+  if (gHaveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+}
+
+void AppendRestore(const char* capability) {
+  char* bytes = tigetstr(const_cast<char*>(capability));
+  if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1)) return;
+  const std::size_t length = std::strlen(bytes);
+  if (gRestoreLength + length > sizeof gRestoreBytes) return;
+  std::memcpy(gRestoreBytes + gRestoreLength, bytes, length);
+  gRestoreLength += length;
+}
+
+void InstallCrashRestore() {
+  gRestoreLength = 0;
+  AppendRestore("sgr0");
+  AppendRestore("cnorm");
+  AppendRestore("rmcup");
+  struct sigaction action {};
+  action.sa_handler = RestoreOnCrash;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &action, &gPreviousCrash[i]);
+}
+
+void RemoveCrashRestore() {
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &gPreviousCrash[i], nullptr);
+  gRestoreLength = 0;
+}
+
+// TERM as it can be shown in a message.
+std::string Shown(const char* text) {
+  std::string shown;
+  for (const char* c = text; *c && shown.size() < 64; ++c) shown += (*c >= 32 && *c < 127) ? *c : '?';
+  return shown;
+}
+
+}  // namespace
+
+std::string TerminalProblem() {
+  if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+  if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') return "TERM is not set, so the type of the terminal is not known";
+  int error = 0;
+  if (setupterm(type, STDOUT_FILENO, &error) != OK) {
+    if (error == 0) return "the terminal type '" + Shown(type) + "' (TERM) is not known to this system";
+    return "the terminal database was not found, so the terminal type '" + Shown(type) + "' cannot be looked up";
+  }
+  char* moveCursor = tigetstr(const_cast<char*>("cup"));
+  const bool canPlace = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1);
+  const bool hardcopy = tigetflag(const_cast<char*>("hc")) > 0;
+  const bool generic = tigetflag(const_cast<char*>("gn")) > 0;
+  del_curterm(cur_term);
+  if (!canPlace || hardcopy || generic) {
+    return "the terminal type '" + Shown(type) + "' (TERM) cannot place the cursor, which the game needs";
+  }
+  return "";
+}
+
+CursesTerminal::CursesTerminal() {
+  const std::string problem = TerminalProblem();
+  if (!problem.empty()) throw TerminalUnavailable(problem);
+  gHaveSavedModes = tcgetattr(STDIN_FILENO, &gSavedModes) == 0;
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) throw TerminalUnavailable("the terminal could not be opened");
+  set_term(screen_);
+  InstallCrashRestore();
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMs);
+  leaveok(stdscr, TRUE);
+  curs_set(0);
+  if (has_colors() && start_color() == OK) {
+    depth_ = DepthOf(true, COLORS, tigetflag(const_cast<char*>("RGB")) > 0);
+  }
+}
+
+CursesTerminal::~CursesTerminal() {
+  if (!isendwin()) endwin();
+  RemoveCrashRestore();
+  delscreen(screen_);
+  std::fflush(stdout);
+}
+
+int CursesTerminal::Rows() const { return LINES; }
+int CursesTerminal::Columns() const { return COLS; }
+
+void CursesTerminal::Invalidate() { invalid_ = true; }
+
+void CursesTerminal::Write(int row, int column, const TerminalCell& cell) {
+  const CellStyle style = StyleOf(cell, depth_);
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.reverse) attributes |= A_REVERSE;
+  if (style.blink) attributes |= A_BLINK;
+  int pair = 0;
+  if (depth_ != ColourDepth::Monochrome) {
+    pair = alloc_pair(style.foreground, style.background);
+    if (pair < 0) pair = 0;
+  }
+  const wchar_t text[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+  cchar_t character;
+  setcchar(&character, text, attributes, 0, &pair);
+  mvwadd_wch(stdscr, row, column, &character);
+}
+
+void CursesTerminal::Show(const TerminalFrame& frame) {
+  const bool whole = invalid_ || frame.rows != written_.rows || frame.columns != written_.columns;
+  if (whole) clearok(curscr, TRUE);
+  for (int row = 0; row < frame.rows; ++row) {
+    for (int column = 0; column < frame.columns; ++column) {
+      const TerminalCell& cell = frame.At(row, column);
+      if (whole || !(cell == written_.At(row, column))) Write(row, column, cell);
+    }
+  }
+  if (frame.cursor) {
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, frame.cursor->row, frame.cursor->column);
+    curs_set(1);
+  } else {
+    curs_set(0);
+    leaveok(stdscr, TRUE);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  written_ = frame;
+  invalid_ = false;
+}
+
+int CursesTerminal::InputDescriptor() const { return STDIN_FILENO; }
+
+bool CursesTerminal::Read(bool& keyCode, int& value, std::string& keyName) {
+  wint_t character = 0;
+  const int status = wget_wch(stdscr, &character);
+  if (status == ERR) return false;
+  keyCode = status == KEY_CODE_YES;
+  value = static_cast<int>(character);
+  keyName.clear();
+  if (keyCode) {
+    const char* name = keyname(value);
+    if (name) keyName = name;
+  }
+  return true;
+}
+
+void CursesTerminal::Bell() { beep(); }
+
+void CursesTerminal::Suspend() {
+  def_prog_mode();
+  endwin();
+  std::fflush(stdout);
+}
+
+void CursesTerminal::Resume() {
+  reset_prog_mode();
+  Invalidate();
+}
+
+}  // namespace host

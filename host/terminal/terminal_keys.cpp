@@ -1,0 +1,155 @@
+#include "host/terminal/terminal_keys.h"
+
+#include <curses.h>
+
+#include <optional>
+
+#include "console/cp437.h"
+#include "host/keyboard/pc_keys.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kCtrlC = 3;
+constexpr int kBell = 7;
+
+InputEvent Key(std::string key) { return InputEvent{InputEvent::Kind::Key, std::move(key)}; }
+
+// Keys with modifiers that the library names but gives no fixed code, as
+// "kUP5" (Ctrl+Up): the key keeps its code, as on a PC.
+std::optional<NavigationKey> NavigationOfName(const std::string& name) {
+  struct Named {
+    const char* prefix;
+    NavigationKey key;
+  };
+  static constexpr Named kNames[] = {
+      {"kUP", NavigationKey::Up},     {"kDN", NavigationKey::Down},     {"kLFT", NavigationKey::Left},
+      {"kRIT", NavigationKey::Right}, {"kHOM", NavigationKey::Home},    {"kEND", NavigationKey::End},
+      {"kPRV", NavigationKey::PageUp}, {"kNXT", NavigationKey::PageDown}, {"kIC", NavigationKey::Insert},
+      {"kDC", NavigationKey::Delete},
+  };
+  for (const Named& named : kNames) {
+    const std::string prefix = named.prefix;
+    if (name.size() == prefix.size() + 1 && name.starts_with(prefix) && name.back() >= '2' && name.back() <= '8') {
+      return named.key;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+InputEvent KeyOfKeyCode(int code, const std::string& keyName) {
+  switch (code) {
+    case KEY_RESIZE: return InputEvent{InputEvent::Kind::Resize, ""};
+    case KEY_ENTER: return Key("\r");
+    case KEY_BACKSPACE: return Key("\b");
+    case KEY_BTAB: return Key(BackTabKey());
+    case KEY_UP: return Key(NavigationKeyOf(NavigationKey::Up));
+    case KEY_DOWN: return Key(NavigationKeyOf(NavigationKey::Down));
+    case KEY_LEFT: return Key(NavigationKeyOf(NavigationKey::Left));
+    case KEY_RIGHT: return Key(NavigationKeyOf(NavigationKey::Right));
+    case KEY_HOME:
+    case KEY_A1: return Key(NavigationKeyOf(NavigationKey::Home));
+    case KEY_END:
+    case KEY_C1: return Key(NavigationKeyOf(NavigationKey::End));
+    case KEY_PPAGE:
+    case KEY_A3: return Key(NavigationKeyOf(NavigationKey::PageUp));
+    case KEY_NPAGE:
+    case KEY_C3: return Key(NavigationKeyOf(NavigationKey::PageDown));
+    case KEY_IC: return Key(NavigationKeyOf(NavigationKey::Insert));
+    case KEY_DC: return Key(NavigationKeyOf(NavigationKey::Delete));
+    default: break;
+  }
+  if (code >= KEY_F(1) && code <= KEY_F(60)) {
+    // Terminals number the function keys with modifiers on: F13-F24 with
+    // Shift, F25-F36 with Ctrl, F37-F48 with Ctrl+Shift, F49-F60 with Alt.
+    const int index = code - KEY_F(1);
+    const int group = index / 12;
+    KeyModifiers modifiers;
+    modifiers.shift = group == 1 || group == 3;
+    modifiers.ctrl = group == 2 || group == 3;
+    modifiers.alt = group == 4;
+    return Key(FunctionKey(index % 12 + 1, modifiers));
+  }
+  if (const std::optional<NavigationKey> navigation = NavigationOfName(keyName)) {
+    return Key(NavigationKeyOf(*navigation));
+  }
+  return {};
+}
+
+InputEvent TerminalKeyDecoder::Feed(bool keyCode, int value, const std::string& keyName) {
+  if (keyCode) {
+    // A key the library recognised ends any sequence being skipped.
+    const bool escapePending = state_ == State::AfterEscape;
+    state_ = State::Ground;
+    InputEvent event = KeyOfKeyCode(value, keyName);
+    if (escapePending && event.kind == InputEvent::Kind::Key) return {};  // Alt+key: not a key of the game
+    return event;
+  }
+  switch (state_) {
+    case State::Ground: return Character(value);
+    case State::AfterEscape:
+      if (value == '[') {
+        state_ = State::ControlSequence;
+      } else if (value == 'O') {
+        state_ = State::SingleShift;
+      } else if (value == ']' || value == 'P' || value == '_' || value == '^' || value == 'X') {
+        state_ = State::ControlString;
+      } else if (value == kEscape) {
+        state_ = State::AfterEscape;  // the first was an Escape of its own
+        return Key("\x1b");
+      } else {
+        state_ = State::Ground;  // Alt+character
+      }
+      return {};
+    case State::ControlSequence:
+      // Parameters and intermediates 0x20-0x3F, then one final 0x40-0x7E.
+      if (value >= 0x40 && value <= 0x7E) state_ = State::Ground;
+      if (value < 0x20 || value > 0x7E) {
+        state_ = State::Ground;
+        return Character(value);
+      }
+      return {};
+    case State::SingleShift:
+      state_ = State::Ground;
+      return {};
+    case State::ControlString:
+      if (value == kBell) state_ = State::Ground;
+      if (value == kEscape) state_ = State::StringEscape;
+      return {};
+    case State::StringEscape:
+      state_ = value == '\\' ? State::Ground : State::ControlString;
+      return {};
+  }
+  return {};
+}
+
+InputEvent TerminalKeyDecoder::EndOfInput() {
+  const bool escape = state_ == State::AfterEscape;
+  state_ = State::Ground;
+  if (escape) return Key("\x1b");
+  return {};
+}
+
+InputEvent TerminalKeyDecoder::Character(int value) {
+  switch (value) {
+    case kCtrlC: return InputEvent{InputEvent::Kind::QuitAtOnce, ""};
+    case kEscape: state_ = State::AfterEscape; return {};
+    case '\r':
+    case '\n': return Key("\r");
+    case '\b':
+    case 127: return Key("\b");
+    case '\t': return Key("\t");
+    default: break;
+  }
+  if (value >= 1 && value <= 26) return Key(ControlLetterKey(static_cast<char>('a' + value - 1)));
+  if (value < 32) return {};
+  const std::optional<std::uint8_t> code = console::UnicodeToCp437(static_cast<char32_t>(value));
+  if (!code || *code == 0) return {};
+  return Key(std::string(1, static_cast<char>(*code)));
+}
+
+}  // namespace host
