@@ -17,7 +17,12 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Check: return app::RunCheck(*options);
     case app::Options::Mode::Export: return app::RunExport(*options);
     case app::Options::Mode::Import: return app::RunImport(*options);
+    case app::Options::Mode::Terminal: return app::RunTerminal(*options);
     case app::Options::Mode::Window: break;
+  }
+  if (app::NoDisplayButATerminal()) {
+    std::cerr << "quizzardly: there is no display, so the game plays in this terminal (quizzardly --terminal)\n";
+    return app::RunTerminal(*options);
   }
   return app::RunWindow(*options);
 }

@@ -80,6 +80,7 @@ constexpr ModeSet kHeadless = Bit(Options::Mode::Headless);
 constexpr ModeSet kWindow = Bit(Options::Mode::Window);
 constexpr ModeSet kCheck = Bit(Options::Mode::Check);
 constexpr ModeSet kImport = Bit(Options::Mode::Import);
+constexpr ModeSet kTerminal = Bit(Options::Mode::Terminal);
 
 constexpr OptionForm kOptions[] = {
     {"--script", Takes::Value, "a file name (- for standard input)", Options::Mode::Headless, kHeadless,
@@ -106,7 +107,10 @@ constexpr OptionForm kOptions[] = {
     {"--dry-run", Takes::Nothing, "", std::nullopt, kImport, SetFlag<&Options::dryRun>},
     {"--fullscreen", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::fullscreen>},
     {"--mute", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::mute>},
-    {"--no-blink", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::noBlink>},
+    {"--no-blink", Takes::Nothing, "", std::nullopt, kWindow | kTerminal, SetFlag<&Options::noBlink>},
+    {"--terminal", Takes::Nothing, "", Options::Mode::Terminal, kTerminal,
+     [](Options&, std::optional<std::string_view>, std::string&) { return true; }},
+    {"--bell", Takes::Nothing, "", std::nullopt, kTerminal, SetFlag<&Options::bell>},
     // --help and --version answer at once, whatever else is given.
     {"--help", Takes::Nothing, "", Options::Mode::Help, kAnyMode, nullptr},
     {"--version", Takes::Nothing, "", Options::Mode::Version, kAnyMode, nullptr},
@@ -122,6 +126,7 @@ struct ModeName {
 
 constexpr ModeName kModeNames[] = {
     {Options::Mode::Window, "the window", ""},
+    {Options::Mode::Terminal, "the terminal", "--terminal"},
     {Options::Mode::Headless, "the headless runner", "--script FILE"},
     {Options::Mode::Check, "the checker", "--check"},
     {Options::Mode::Export, "the export", "--export"},
@@ -236,6 +241,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 
 std::string HelpText() {
   return "Usage: quizzardly [--fullscreen] [--mute] [--no-blink]\n"
+         "       quizzardly --terminal [--no-blink] [--bell]\n"
          "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] "
          "[--clock HH:MM:SS]\n"
          "       quizzardly --check [FOLDER]\n"
@@ -251,6 +257,13 @@ std::string HelpText() {
          "  --mute              no sound\n"
          "  --no-blink          show blinking text steadily, on a bright "
          "background\n"
+         "\n"
+         "The terminal (also chosen when there is no display and standard input and\n"
+         "output are a terminal; it needs 80 x 25, and a bigger one shows the\n"
+         "pictures sharper):\n"
+         "  --terminal          play in this text terminal, locally or over SSH\n"
+         "  --no-blink          as in the window\n"
+         "  --bell              ring the terminal's bell for the game's beeps\n"
          "\n"
          "The headless runner (plays from a key script with a virtual clock):\n"
          "  --script FILE       the key script; - reads it from standard "

@@ -7,7 +7,7 @@
 namespace app {
 
 struct Options {
-  enum class Mode { Window, Headless, Check, Export, Import, Help, Version } mode = Mode::Window;
+  enum class Mode { Window, Terminal, Headless, Check, Export, Import, Help, Version } mode = Mode::Window;
   // Headless runner.
   std::string scriptFile;    // "-" is standard input
   std::string dumpFile;      // empty: standard output
@@ -16,7 +16,9 @@ struct Options {
   // Window host.
   bool fullscreen = false;
   bool mute = false;
-  bool noBlink = false;
+  bool noBlink = false;  // the window and the terminal
+  // Terminal host.
+  bool bell = false;
   // The bank folder of the checker, the export and the import.
   std::string folder = ".";
   // Import.
@@ -34,6 +36,10 @@ std::string HelpText();
 // Each mode's runner returns the exit status.
 int RunHeadless(const Options& options);  // run_headless.cpp
 int RunWindow(const Options& options);    // run_window.cpp
+int RunTerminal(const Options& options);  // run_terminal.cpp
+// No display to open a window on, but standard input and output are a
+// terminal: the window's mode plays in the terminal.
+bool NoDisplayButATerminal();             // run_terminal.cpp
 int RunCheck(const Options& options);     // run_check.cpp
 int RunExport(const Options& options);    // run_export.cpp
 int RunImport(const Options& options);    // run_import.cpp

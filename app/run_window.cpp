@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/final_screen.h"
 #include "app/options.h"
 #include "app/run_program.h"
 #include "console/console.h"
@@ -16,10 +17,6 @@ namespace app {
 #ifdef QUIZZARDLY_WINDOW
 
 namespace {
-// The last screen (the credits) stays up this long, or until a key.
-constexpr double kFinalScreenSeconds = 1.5;
-constexpr double kUntilAKeySeconds = 24 * 3600.0;
-
 bool BenchTimingsWanted() {
   const char* value = std::getenv("QUIZZARDLY_BENCH");
   return value && std::strcmp(value, "1") == 0;
@@ -43,17 +40,7 @@ int RunWindow(const Options& options) {
   host::PtyShell shell;
   console::Console console(*window, &shell);
   const int status = RunProgram(console);
-  if (!window->Closed()) {
-    console.Present();
-    if (status == 0) {
-      window->Linger(kFinalScreenSeconds);
-    } else if (!window->KeyTakenSinceScreenChanged()) {
-      // A stop with messages (a question file too small): they stay up until
-      // a key, as they stayed on the screen when the original returned to
-      // the system. After the error report the key has been pressed already.
-      window->Linger(kUntilAKeySeconds);
-    }
-  }
+  if (!window->Closed()) KeepFinalScreen(console, *window, status);
   return status;
 }
 

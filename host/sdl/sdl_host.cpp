@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "host/sdl/key_mapping.h"
 #include "host/realtime/tick_schedule.h"
+#include "host/realtime/time_of_day.h"
 #include "host/sdl/window_icon.h"
 
 namespace host {
@@ -293,13 +294,7 @@ std::optional<std::string> SdlHost::PollKey() {
   return key;
 }
 
-double SdlHost::TimeOfDaySeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
-}
+double SdlHost::TimeOfDaySeconds() { return LocalTimeOfDaySeconds(); }
 
 void SdlHost::Sleep(double seconds) {
   const double wait = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;

@@ -69,8 +69,10 @@ void DrawBlockPicture(const console::ScreenMemory& screen, const FrameArea& area
       int bestInk = 0;
       int bestPaper = 0;
       double bestScore = -1;
-      for (int ink = 0; ink < 4; ++ink) {
-        for (int paper = ink; paper < 4; ++paper) {
+      // The paper is the lower colour number (the background where it is one
+      // of the two), so that equal pictures give equal cells.
+      for (int paper = 0; paper < 4; ++paper) {
+        for (int ink = paper; ink < 4; ++ink) {
           double score = 0;
           for (const Weights& weights : blocks) score += std::max(weights[ink], weights[paper]);
           if (score > bestScore) {

@@ -2,6 +2,9 @@
 
 #include <curses.h>
 #include <term.h>
+// term.h names every capability as a macro; these two clash with fields.
+#undef columns
+#undef lines
 #include <termios.h>
 #include <unistd.h>
 
