@@ -1,8 +1,12 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/options.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write then fails with "Disk full", as on a full
+  // disk, instead of the signal ending the program mid-write.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
   std::optional<app::Options> options = app::ParseOptions(argc, argv, error);
   if (!options) {

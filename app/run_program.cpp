@@ -1,11 +1,15 @@
 #include "app/run_program.h"
 
 #include "console/errors.h"
+#include "console/temporary_files.h"
 #include "game/flow.h"
 
 namespace app {
 
 int RunProgram(console::Console& console) {
+  // A save cut short by a kill leaves its temporary file; nothing else
+  // would ever remove it.
+  console::RemoveLeftoverFiles();
   try {
     return game::RunGame(console);
   } catch (const console::FileError& error) {

@@ -7,6 +7,7 @@
 #include "bank/question_bank.h"
 #include "check/checks.h"
 #include "console/item_file.h"
+#include "console/temporary_files.h"
 
 namespace check {
 
@@ -30,6 +31,19 @@ void SortByFileAndLine(std::vector<Finding>& findings) {
     if (rank(a) != rank(b)) return rank(a) < rank(b);
     return a.line < b.line;
   });
+}
+
+// Temporary files of a rewrite that was cut short (the program was killed).
+void CheckLeftovers(const FolderFiles& folder, Findings& findings) {
+  std::vector<std::string> leftovers;
+  for (const std::string& name : folder.Names())
+    if (console::TemporaryFileOwner(name)) leftovers.push_back(name);
+  std::sort(leftovers.begin(), leftovers.end());
+  for (const std::string& name : leftovers) {
+    findings.Warning(name, 0,
+                     "a temporary file left by a save that was cut short (the program was ended while writing); the "
+                     "game removes it when it next starts here, or delete it");
+  }
 }
 
 }  // namespace
@@ -62,6 +76,7 @@ CheckReport CheckBank(const std::filesystem::path& folderPath) {
     }
   }
   CheckScoreFile(folder, findings);
+  CheckLeftovers(folder, findings);
 
   report.findings = findings.All();
   SortByFileAndLine(report.findings);

@@ -30,6 +30,9 @@ class FolderFiles {
   // letter case ("history.qst" for "History.qst"); empty when there is none.
   std::string OtherCase(std::string_view name) const;
 
+  // The folder's entries, in the order the folder lists them.
+  const std::vector<std::string>& Names() const { return names_; }
+
  private:
   std::filesystem::path folder_;
   std::vector<std::string> names_;  // the folder's entries, read once

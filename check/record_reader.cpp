@@ -28,6 +28,7 @@ std::optional<TextItem> ReadTextItem(console::ItemReader& reader) {
   if (!text) return std::nullopt;
   item.text = std::move(*text);
   item.passedOver = std::string(reader.PassedOver());
+  item.closedByEnd = reader.TextClosedByEnd();
   return item;
 }
 

@@ -31,6 +31,7 @@ struct TextItem {
   std::string text;
   int line = 0;
   std::string passedOver;  // bytes passed over after its closing double quote
+  bool closedByEnd = false;  // a quoted text that only the end of the file closed
 };
 
 std::optional<TextItem> ReadTextItem(console::ItemReader& reader);

@@ -26,6 +26,36 @@ bool StoredValue(std::string_view text, int lowest, int highest) {
   return std::floor(stored) == stored && stored >= lowest && stored <= highest;
 }
 
+// What the game does with damage: it leaves it out, and keeps the old file
+// before it writes the high scores again.
+constexpr const char* kDamageOutcome =
+    "the game leaves it out, and keeps the file as it is in score.dat.damaged before it next writes the high "
+    "scores; delete the damaged records";
+
+void ReportDamage(Findings& findings, const game::ScoreDamage& damage, const std::vector<int>& recordLines) {
+  const int line = recordLines.at(static_cast<std::size_t>(damage.firstRecord));
+  std::string what;
+  switch (damage.kind) {
+    case game::ScoreDamage::Kind::BadLength:
+      what = "the record's name length is not a whole number from 1 to " + std::to_string(game::kLongestStoredName) +
+             ", so the game cannot have written it: ";
+      break;
+    case game::ScoreDamage::Kind::LengthChanged:
+      what = "the entry that starts here changes its name length on line " +
+             std::to_string(recordLines.at(static_cast<std::size_t>(damage.firstRecord + damage.recordCount))) +
+             ", so it is damaged: ";
+      break;
+    case game::ScoreDamage::Kind::CutShort:
+      what = "the entry that starts here ends in a text without its closing double quote, so the file was cut "
+             "short inside it: ";
+      break;
+    case game::ScoreDamage::Kind::EndInsideEntry:
+      what = "the file ends inside the entry that starts here, before its score: ";
+      break;
+  }
+  findings.Error(kScoreFile, line, what + kDamageOutcome);
+}
+
 }  // namespace
 
 void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
@@ -42,10 +72,9 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
   // record of three items.
   console::ItemReader reader(*file.bytes);
   game::EntryReader entries;
+  std::vector<int> recordLines;  // the line of each record read
   int shown = 0;
-  int entryLine = 0;       // line of the first record of the entry being read
-  int recordInEntry = 0;
-  bool entryDamaged = false;
+  bool entryFlagged = false;  // the entry being read was told of a wrong value
   for (;;) {
     if (shown == kHighScoreEntries) shown = kWinnersStart;
     if (reader.AtEnd() || shown > kLastShownEntry) break;
@@ -66,33 +95,35 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
                          " on the scores screen; delete the damaged entry (an empty score.dat is valid)");
       return;
     }
-    if (recordInEntry == 0) {
-      entryLine = length->line;
-      entryDamaged = false;
+    recordLines.push_back(length->line);
+    const game::EntryReader::Result read =
+        entries.Take(length->value, title->text, value->text, value->closedByEnd);
+    for (const game::ScoreDamage& damage : read.damage) ReportDamage(findings, damage, recordLines);
+    // A value that is none the game writes is told once an entry; a record
+    // already told as damage is not told again.
+    bool currentDamaged = !game::StoredNameLength(length->value);
+    for (const game::ScoreDamage& damage : read.damage) {
+      if (damage.firstRecord + damage.recordCount == static_cast<int>(recordLines.size())) currentDamaged = true;
+      entryFlagged = false;
     }
-    ++recordInEntry;
-    const bool nameRecord = recordInEntry <= game::StoredNameLength(length->value);
-    const bool sound = length->plain &&
-                       (nameRecord ? StoredValue(value->text, 1, 255)
-                                   : StoredValue(value->text, game::kLowestScore, game::kHighestScore));
-    if (!sound && !entryDamaged) {
-      entryDamaged = true;
-      findings.Warning(kScoreFile, length->line,
-                       "the record " + Excerpt(value->text) + " holds no value the game writes (a name length, then "
-                       "a character code or score times " + std::to_string(game::kNameFactor) +
-                           "), so the entry shows a wrong name or score; the file was damaged or written by "
-                           "another program: delete the entry");
+    if (!currentDamaged && !entryFlagged) {
+      const bool sound = length->plain && (read.entry ? StoredValue(value->text, game::kLowestScore, game::kHighestScore)
+                                                      : StoredValue(value->text, 1, 255));
+      if (!sound) {
+        entryFlagged = true;
+        findings.Warning(kScoreFile, length->line,
+                         "the record " + Excerpt(value->text) + " holds no value the game writes (a name length, "
+                         "then a character code or score times " + std::to_string(game::kNameFactor) +
+                             "), so the entry shows a wrong name or score; the file was damaged or written by "
+                             "another program: delete the entry");
+      }
     }
-    if (entries.Take(length->value, title->text, value->text)) {
+    if (read.entry) {
       ++shown;
-      recordInEntry = 0;
+      entryFlagged = false;
     }
   }
-  if (recordInEntry > 0) {
-    findings.Warning(kScoreFile, entryLine,
-                     "the file ends inside the entry that starts here, and the game leaves that entry out; "
-                     "delete it");
-  }
+  if (std::optional<game::ScoreDamage> damage = entries.Finish()) ReportDamage(findings, *damage, recordLines);
 }
 
 }  // namespace check

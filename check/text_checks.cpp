@@ -23,6 +23,12 @@ bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& it
                        "to the next double quote; close the quotes");
     return false;
   }
+  if (item.closedByEnd) {
+    findings.Error(file, item.line,
+                   "the text " + Excerpt(text) +
+                       " has no closing double quote: the file ends inside it, so it was cut short, and the game "
+                       "reads it as it stands; complete the text and close the quotes");
+  }
   if (item.passedOver.find('"') != std::string::npos) {
     findings.Error(file, item.line,
                    "a double quote inside the text ends it: the game reads only " + Excerpt(text) +

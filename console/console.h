@@ -114,6 +114,9 @@ class Console {
   std::string ReadText();
   float ReadNumber();
   bool AtEnd();
+  // True when the last ReadText was a quoted text closed only by the end of
+  // the file.
+  bool TextCutShort();
   void CloseFile();
   // Drops an open file without completing it (a write in progress leaves the
   // old file as it was).

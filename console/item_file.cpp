@@ -7,6 +7,7 @@
 
 #include "console/errors.h"
 #include "console/number_text.h"
+#include "console/temporary_files.h"
 
 namespace console {
 
@@ -111,14 +112,18 @@ void ItemFile::OpenForReading() {
 void ItemFile::OpenForWriting() {
   // Mended: the old file is not emptied at the start. The records go to a
   // temporary file beside it, which replaces it only once complete, so a
-  // failed or interrupted write loses nothing.
+  // failed or interrupted write loses nothing. A symbolic link is written
+  // through to its target, so the link stays.
+  target_ = WriteTarget(name_);
   struct stat old {};
-  bool exists = ::stat(name_.c_str(), &old) == 0;
+  bool exists = ::stat(target_.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) Fail(EISDIR);
-  if (exists && ::access(name_.c_str(), W_OK) != 0) Fail(errno);
-  std::string stem = "." + name_.substr(0, 64) + "." + std::to_string(::getpid()) + "-";
+  if (exists && ::access(target_.c_str(), W_OK) != 0) Fail(errno);
+  const std::size_t slash = target_.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
   for (int attempt = 0; attempt < kTemporaryNameAttempts && fd_ < 0; ++attempt) {
-    std::string candidate = stem + std::to_string(attempt) + ".tmp";
+    std::string candidate = folder + TemporaryFileName(base, ::getpid(), attempt);
     fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       temporaryName_ = candidate;
@@ -175,10 +180,12 @@ void ItemFile::Close() {
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) Fail(errno);
   if (mode_ == FileMode::Write) {
-    if (::rename(temporaryName_.c_str(), name_.c_str()) != 0) Fail(errno);
+    if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) Fail(errno);
+    const std::size_t slash = temporaryName_.rfind('/');
+    const std::string folderName = slash == std::string::npos ? "." : temporaryName_.substr(0, slash + 1);
     temporaryName_.clear();
     // The new name is on disk only once the folder is.
-    int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folder = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
       ::fsync(folder);
       ::close(folder);
@@ -236,6 +243,8 @@ float Console::ReadNumber() {
 }
 
 bool Console::AtEnd() { return ReadingFile(file_).Reader().AtEnd(); }
+
+bool Console::TextCutShort() { return ReadingFile(file_).Reader().TextClosedByEnd(); }
 
 void Console::CloseFile() {
   if (!file_) return;

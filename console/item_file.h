@@ -60,6 +60,7 @@ class ItemFile {
   std::string contents_;  // reading: the whole file
   ItemReader reader_{std::string_view()};
   std::string buffer_;    // writing: not yet written
+  std::string target_;         // writing: the file the temporary one replaces
   std::string temporaryName_;
   off_t completeLength_ = -1;  // appending: the length after the last complete record
 };

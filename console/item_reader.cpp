@@ -9,12 +9,21 @@ namespace console {
 namespace {
 
 constexpr char kEndOfFileMark = 26;
+// Editors on some systems start a UTF-8 file with this mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return bytes;
+}
+
 }  // namespace
 
-ItemReader::ItemReader(std::string_view bytes) : data_(bytes.substr(0, bytes.find(kEndOfFileMark))) {}
+ItemReader::ItemReader(std::string_view bytes) : data_(WithoutByteOrderMark(bytes)) {
+  data_ = data_.substr(0, data_.find(kEndOfFileMark));
+}
 
 bool ItemReader::SkipToItem() {
   while (position_ < data_.size() && (data_[position_] == ' ' || IsLineEnd(data_[position_]))) ++position_;
@@ -65,11 +74,15 @@ int ItemReader::NextItemLine() const {
 
 std::optional<std::string> ItemReader::ReadText() {
   passedOver_ = std::string_view();
+  textClosedByEnd_ = false;
   if (!SkipToItem()) return std::nullopt;
   if (data_[position_] == '"') {
     std::size_t start = position_ + 1;
     std::size_t close = data_.find('"', start);
-    if (close == std::string_view::npos) close = data_.size();  // a file ending inside the quotes
+    if (close == std::string_view::npos) {  // a file ending inside the quotes
+      close = data_.size();
+      textClosedByEnd_ = true;
+    }
     std::string text(data_.substr(start, close - start));
     position_ = close < data_.size() ? close + 1 : close;
     // Anything between the closing quote and the delimiter is passed over, so

@@ -11,8 +11,9 @@ namespace console {
 
 class ItemReader {
  public:
-  // The data ends at the first code 26 (the end-of-file mark), if any. The
-  // bytes are not copied: they must outlive the reader.
+  // The data ends at the first code 26 (the end-of-file mark), if any. A
+  // UTF-8 byte-order mark at the start is skipped. The bytes are not copied:
+  // they must outlive the reader.
   explicit ItemReader(std::string_view bytes);
 
   // The next item as a text: a quoted text runs to the next double quote
@@ -39,6 +40,10 @@ class ItemReader {
   // and the comma or line end after it (empty after an unquoted text).
   std::string_view PassedOver() const { return passedOver_; }
 
+  // True when the last ReadText was a quoted text that only the end of the
+  // data closed: the text was cut short.
+  bool TextClosedByEnd() const { return textClosedByEnd_; }
+
  private:
   // Skips blanks and line ends; false when nothing is left.
   bool SkipToItem();
@@ -50,6 +55,7 @@ class ItemReader {
   std::string_view data_;
   std::size_t position_ = 0;
   std::string_view passedOver_;
+  bool textClosedByEnd_ = false;
   // Lines counted so far: linesBefore_ line ends lie before countedTo_.
   mutable std::size_t countedTo_ = 0;
   mutable int linesBefore_ = 0;

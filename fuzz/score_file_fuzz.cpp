@@ -1,6 +1,6 @@
 // Any bytes as score.dat, shown and then updated with any players: reading
 // ends with both lists shown or with the console's "Input past end of file";
-// what the update writes reads back without fault, keeps at most ten high
+// what the update writes reads back without fault or damage, keeps at most ten high
 // scores and eight winners, each of 1 or more, and a further update with no
 // one to add leaves the file as it is.
 //
@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The file is the program's own from here on: no read of it may fail.
   game::UpdateScoreTable(console, *state);
-  if (state->gameHasWinner || console.FileOpen()) std::abort();
+  // What the game writes is never damage.
+  if (state->gameHasWinner || console.FileOpen() || state->highScoreTable.damaged) std::abort();
   CheckTable(state->highScoreTable, false);
 
   state->playerCount = 0;

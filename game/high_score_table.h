@@ -16,6 +16,8 @@ struct ScoreEntry {
 struct HighScoreTable {
   std::vector<ScoreEntry> highScores;  // up to 10, highest first
   std::vector<ScoreEntry> winners;     // up to 8, highest first
+  // The file held records the game cannot have written; they were left out.
+  bool damaged = false;
 };
 
 }  // namespace game

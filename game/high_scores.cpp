@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "console/damaged_copy.h"
 #include "game/score_file.h"
 
 namespace game {
@@ -13,6 +14,8 @@ constexpr const char* kScoreFile = "score.dat";
 constexpr size_t kHighScoreEntries = 10;
 constexpr size_t kWinnerEntries = 8;
 constexpr char kShadeBlock[] = "\xB0";
+// Below the winners, above the menu.
+constexpr int kDamageNoteRow = 23;
 
 // Blanks written before each item of a row, clearing what stood there.
 struct BlankRuns {
@@ -68,7 +71,9 @@ void ShowEntry(console::Console& console, int row, const ScoreEntry& entry, cons
 
 // Reads score.dat entry by entry and shows each on its row: high scores on
 // rows 3-12, winners on rows 15-22. A record cut short ends the program
-// through the console's "Input past end of file".
+// through the console's "Input past end of file". Mended: records the game
+// cannot have written are left out rather than shown and written back as a
+// garbled entry; the table notes that the file was damaged.
 void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const BlankRuns& runs) {
   table = HighScoreTable{};
   console.OpenRead(kScoreFile);
@@ -81,15 +86,18 @@ void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const 
     const float nameLength = console.ReadNumber();
     const std::string title = console.ReadText();
     const std::string value = console.ReadText();
-    std::optional<ScoreEntry> entry = reader.Take(nameLength, title, value);
-    if (!entry) continue;
+    EntryReader::Result read = reader.Take(nameLength, title, value, console.TextCutShort());
+    if (!read.damage.empty()) table.damaged = true;
+    if (!read.entry) continue;
     ++shown;
-    ShowEntry(console, 2 + shown, *entry, runs);
+    ShowEntry(console, 2 + shown, *read.entry, runs);
     if (shown <= 10)
-      table.highScores.push_back(std::move(*entry));
+      table.highScores.push_back(std::move(*read.entry));
     else
-      table.winners.push_back(std::move(*entry));
+      table.winners.push_back(std::move(*read.entry));
   }
+  // An entry that the file ends inside is damage too.
+  if (reader.Finish()) table.damaged = true;
   console.CloseFile();
 }
 
@@ -135,9 +143,19 @@ void UpdateScoreTable(console::Console& console, GameState& state) {
                         state.highScoreTable.winners.end());
   Rank(merged.winners, kWinnerEntries);
 
+  // Mended: the bytes of a damaged file are kept beside it before the
+  // rewrite leaves out what could not be read.
+  std::string keptCopy;
+  if (state.highScoreTable.damaged) keptCopy = console::KeepDamagedCopy(kScoreFile);
   WriteScoreFile(console, merged);
   console.Locate(3);
   ReadAndShowEntries(console, state.highScoreTable, kShowingAfterUpdate);
+  if (!keptCopy.empty()) {
+    console.SetColor(14, 0);
+    console.Locate(kDamageNoteRow, 1);
+    console.PrintText("Damaged file kept as " + keptCopy, console::End::Newline);
+    console.SetColor(7, 0);
+  }
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ std::string StorableTitle(std::string_view title) {
 
 std::vector<ScoreRecord> EntryRecords(const ScoreEntry& entry) {
   const std::string name = entry.name.substr(0, kLongestStoredName);
+  // A name length of 0 is no entry the reader keeps, so a nameless entry is
+  // not written at all.
+  if (name.empty()) return {};
   const float length = static_cast<float>(name.size());
   const std::string title = StorableTitle(entry.title);
   std::vector<ScoreRecord> records;
@@ -42,25 +45,63 @@ std::vector<ScoreRecord> EntryRecords(const ScoreEntry& entry) {
   return records;
 }
 
-int StoredNameLength(float value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::floor(std::clamp(value, 0.0f, static_cast<float>(kLongestStoredName))));
+std::optional<int> StoredNameLength(float value) {
+  if (!(value >= 1 && value <= kLongestStoredName) || value != std::floor(value)) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 int StoredCharacterCode(std::string_view valueText) { return Decode(valueText, 1, 255); }
 
 int StoredScore(std::string_view valueText) { return Decode(valueText, kLowestScore, kHighestScore); }
 
-std::optional<ScoreEntry> EntryReader::Take(float nameLength, std::string_view title, std::string_view valueText) {
-  ++record_;
-  if (record_ <= StoredNameLength(nameLength)) {
-    name_ += static_cast<char>(StoredCharacterCode(valueText));
-    return std::nullopt;
+void EntryReader::Start(float nameLength, std::string_view valueText, std::vector<ScoreDamage>& damage) {
+  const std::optional<int> length = StoredNameLength(nameLength);
+  if (!length) {
+    damage.push_back({ScoreDamage::Kind::BadLength, taken_, 1});
+    return;
   }
-  ScoreEntry entry{name_, StoredScore(valueText), std::string(title)};
+  firstRecord_ = taken_;
+  length_ = *length;
+  record_ = 1;
+  name_.assign(1, static_cast<char>(StoredCharacterCode(valueText)));
+}
+
+EntryReader::Result EntryReader::Take(float nameLength, std::string_view title, std::string_view valueText,
+                                      bool textCutShort) {
+  Result result;
+  if (length_ > 0 && nameLength != static_cast<float>(length_)) {
+    // The open entry ends here as damage; this record may start the next.
+    result.damage.push_back({ScoreDamage::Kind::LengthChanged, firstRecord_, taken_ - firstRecord_});
+    length_ = 0;
+    cutShort_ = false;
+  }
+  if (length_ == 0) {
+    Start(nameLength, valueText, result.damage);
+  } else if (++record_ <= length_) {
+    name_ += static_cast<char>(StoredCharacterCode(valueText));
+  } else {
+    if (cutShort_ || textCutShort) {
+      result.damage.push_back({ScoreDamage::Kind::CutShort, firstRecord_, taken_ + 1 - firstRecord_});
+    } else {
+      result.entry = ScoreEntry{name_, StoredScore(valueText), std::string(title)};
+    }
+    length_ = 0;
+    cutShort_ = false;
+    name_.clear();
+  }
+  if (length_ > 0 && textCutShort) cutShort_ = true;
+  ++taken_;
+  return result;
+}
+
+std::optional<ScoreDamage> EntryReader::Finish() {
+  if (length_ == 0) return std::nullopt;
+  const ScoreDamage damage{cutShort_ ? ScoreDamage::Kind::CutShort : ScoreDamage::Kind::EndInsideEntry, firstRecord_,
+                           taken_ - firstRecord_};
+  length_ = 0;
+  cutShort_ = false;
   name_.clear();
-  record_ = 0;
-  return entry;
+  return damage;
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ namespace game {
 inline constexpr int kNameFactor = 137;
 
 // The longest name kept in the file, as long as the longest line the console
-// accepts; a damaged length is read as at most this.
+// accepts.
 inline constexpr int kLongestStoredName = 255;
 
 inline constexpr int kLowestScore = -32768;
@@ -30,22 +30,52 @@ using ScoreRecord = std::vector<console::Item>;
 // The n + 1 records of one entry, as written by WriteItems.
 std::vector<ScoreRecord> EntryRecords(const ScoreEntry& entry);
 
-// Damaged values are read as defined ones: a length outside 0-255 as the
-// nearest of them, a code outside 1-255 as the nearest of them, a score
-// beyond the 16-bit range as its nearest end.
-int StoredNameLength(float value);
+// Damaged values are read as defined ones: a code outside 1-255 as the
+// nearest of them, a score beyond the 16-bit range as its nearest end.
 int StoredCharacterCode(std::string_view valueText);
 int StoredScore(std::string_view valueText);
 
-// Collects the records of one entry after another.
+// The name length of a record as the game writes it: a whole number from 1
+// to kLongestStoredName; nullopt for any other value.
+std::optional<int> StoredNameLength(float value);
+
+// Records that the game cannot have written, and that it leaves out.
+struct ScoreDamage {
+  enum class Kind {
+    BadLength,       // the record's name length is not a whole number 1-255
+    LengthChanged,   // a record within the entry has another name length
+    CutShort,        // the entry's last text was closed by the end of the file
+    EndInsideEntry,  // the file ends before the entry's score record
+  };
+  Kind kind = Kind::BadLength;
+  int firstRecord = 0;  // 0-based, counted over the whole file
+  int recordCount = 0;
+};
+
+// Collects the records of one entry after another. An entry is kept only
+// when all its records are as the game writes them; damaged records are
+// told and left out, and reading goes on with the next record that can
+// start an entry.
 class EntryReader {
  public:
-  // Takes the three items of one record; gives the entry when this record
-  // was its last.
-  std::optional<ScoreEntry> Take(float nameLength, std::string_view title, std::string_view valueText);
+  struct Result {
+    std::optional<ScoreEntry> entry;   // when this record completed an intact entry
+    std::vector<ScoreDamage> damage;   // found with this record
+  };
+  // Takes the three items of one record; textCutShort: its last text was
+  // closed by the end of the file.
+  Result Take(float nameLength, std::string_view title, std::string_view valueText, bool textCutShort = false);
+  // At the end of the file: the entry left unfinished, if any.
+  std::optional<ScoreDamage> Finish();
 
  private:
-  int record_ = 0;
+  void Start(float nameLength, std::string_view valueText, std::vector<ScoreDamage>& damage);
+
+  int taken_ = 0;       // records so far
+  int firstRecord_ = 0;  // of the entry being read
+  int length_ = 0;      // its name length; 0 when no entry is open
+  int record_ = 0;      // records of it so far
+  bool cutShort_ = false;
   std::string name_;
 };
 

@@ -77,6 +77,22 @@ TEST(CategoryFindingsTest, HowTheFilesEnd) {
         "after it belong to no question and are never used; remove them or add their questions"},
        1},
       {"LF line ends are sound", {Write("Rivers.qst", "1,\"a?\"\n2,\"b?\"\n3,\"c?\"\n4,\"d?\"\n")}, {}, 0},
+      {"byte-order marks are skipped",
+       {Write("Rivers.qst", "\xEF\xBB\xBF" + Lines(kRiversQuestions)),
+        Write("Rivers.ans", "\xEF\xBB\xBF" + Lines(kRiversAnswers))},
+       {},
+       0},
+      {"a question file cut inside its last text",
+       {Write("Rivers.qst", Lines({kRiversQuestions[0], kRiversQuestions[1], kRiversQuestions[2],
+                                   kRiversQuestions[3]}) + "4,\"Which river flows thr")},
+       {"Rivers.qst:5: error: the text \"Which river flows thr\" has no closing double quote: the file ends inside it, "
+        "so it was cut short, and the game reads it as it stands; complete the text and close the quotes"},
+       1},
+      {"an answer file cut inside its last text",
+       {Write("Rivers.ans", Lines({kRiversAnswers[0], kRiversAnswers[1], kRiversAnswers[2]}) + "4,\"Tha")},
+       {"Rivers.ans:4: error: the text \"Tha\" has no closing double quote: the file ends inside it, so it was cut "
+        "short, and the game reads it as it stands; complete the text and close the quotes"},
+       1},
   });
 }
 

@@ -10,6 +10,11 @@ const std::vector<std::string> kAnn = {"3,\"Whiz Kid\",\" 8905\"", "3,\"Whiz Kid
                                        "3,\"Whiz Kid\",\" 15070\"", "3,\"Whiz Kid\",\" 20550\""};
 
 TEST(ScoreFindingsTest, TheFileAsTheScoresScreenReadsIt) {
+  const std::string kLeftOut =
+      "the game leaves it out, and keeps the file as it is in score.dat.damaged before it next writes the high scores; "
+      "delete the damaged records";
+  const std::string kBadLength =
+      "the record's name length is not a whole number from 1 to 255, so the game cannot have written it: " + kLeftOut;
   ExpectFindings({
       {"missing", {Remove("score.dat")},
        {"score.dat: error: the high-score file is missing, so the game cannot start: it shows the high scores while the "
@@ -25,10 +30,27 @@ TEST(ScoreFindingsTest, TheFileAsTheScoresScreenReadsIt) {
        {"score.dat:5: error: only blanks or empty lines follow the last record, so the game reads past the end and stops "
         "with \"Input past end of file\" on the scores screen; delete them"},
        1},
+      {"a byte-order mark before the first record", {Write("score.dat", "\xEF\xBB\xBF" + Lines(kAnn))}, {}, 0},
       {"the file ends inside an entry", {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2]}))},
-       {"score.dat:1: warning: the file ends inside the entry that starts here, and the game leaves that entry out; "
-        "delete it"},
-       0},
+       {"score.dat:1: error: the file ends inside the entry that starts here, before its score: " + kLeftOut}, 1},
+      {"the file cut inside its last value",
+       {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2], kAnn[3], kAnn[0], kAnn[1], kAnn[2]}) + "3,\"Whiz Kid\",\" 123")},
+       {"score.dat:5: error: the entry that starts here ends in a text without its closing double quote, so the file "
+        "was cut short inside it: " + kLeftOut},
+       1},
+      {"nameless records",
+       {Write("score.dat", Lines({"0,\"Whiz\",\" 9042\"", "0,\"Whiz\",\" 15207\"", kAnn[0], kAnn[1], kAnn[2], kAnn[3]}))},
+       {"score.dat:1: error: " + kBadLength, "score.dat:2: error: " + kBadLength}, 1},
+      {"lengths that are no whole number from 1 to 255",
+       {Write("score.dat", Lines({"-2,\"Whiz\",\" 9042\"", "2.5,\"Whiz\",\" 9042\"", "256,\"Whiz\",\" 9042\"",
+                                  kAnn[0], kAnn[1], kAnn[2], kAnn[3]}))},
+       {"score.dat:1: error: " + kBadLength, "score.dat:2: error: " + kBadLength, "score.dat:3: error: " + kBadLength},
+       1},
+      {"lengths that differ within an entry",
+       {Write("score.dat", Lines({kAnn[0], kAnn[1], "1,\"Whiz Kid\",\" 15070\"", kAnn[0], kAnn[1], kAnn[2], kAnn[3]}))},
+       {"score.dat:1: error: the entry that starts here changes its name length on line 3, so it is damaged: " + kLeftOut,
+        "score.dat:3: error: the entry that starts here changes its name length on line 4, so it is damaged: " + kLeftOut},
+       1},
       {"a value not written by the game",
        {Write("score.dat", Lines({kAnn[0], "3,\"Whiz Kid\",\" 15071\"", kAnn[2], kAnn[3]}))},
        {"score.dat:2: warning: the record \" 15071\" holds no value the game writes (a name length, then a character code "

@@ -10,11 +10,13 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "console/console.h"
 #include "console/errors.h"
+#include "console/temporary_files.h"
 #include "tests/console/fake_host.h"
 
 namespace console {
@@ -162,6 +164,48 @@ TEST_F(ItemFileTest, WriteReplacesTheOldFileOnlyWhenClosed) {
   console.CloseFile();
   EXPECT_EQ(Bytes("score.dat"), "1,\"new\"\r\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"score.dat"});
+}
+
+TEST_F(ItemFileTest, ARewriteOfALinkedFileGoesToItsTargetAndTheLinkStays) {
+  fs::create_directory("kept");
+  WriteBytes("kept/scores", "old\r\n");
+  fs::create_symlink("kept/scores", "score.dat");
+  fs::create_symlink("nowhere/yet", "dangling.dat");
+  fs::create_directory("nowhere");
+  for (const char* name : {"score.dat", "dangling.dat"}) {
+    console.OpenWrite(name);
+    console.WriteItems({1.0f, "new"s});
+    console.CloseFile();
+    EXPECT_TRUE(fs::is_symlink(name)) << name;
+    EXPECT_EQ(Bytes(name), "1,\"new\"\r\n") << name;
+  }
+  EXPECT_EQ(Bytes("kept/scores"), "1,\"new\"\r\n");
+  EXPECT_EQ(Bytes("nowhere/yet"), "1,\"new\"\r\n");
+  EXPECT_EQ(fs::directory_iterator("kept")->path().filename(), "scores") << "no temporary file is left";
+}
+
+TEST(TemporaryFilesTest, TheNamesOfTemporaryFilesAndTheirOwners) {
+  EXPECT_EQ(TemporaryFileName("score.dat", 4321, 0), ".score.dat.4321-0.tmp");
+  EXPECT_EQ(TemporaryFileOwner(TemporaryFileName("score.dat", 4321, 7)), 4321);
+  EXPECT_EQ(TemporaryFileOwner(TemporaryFileName(std::string(80, 'x'), 12, 0)), 12);
+  for (const char* other : {"score.dat", ".score.dat.tmp", ".score.dat.12-x.tmp", ".score.dat.-0.tmp",
+                            "score.dat.12-0.tmp", ".score.dat.12-0.tmpx", "..12-0.tmp", ".x.0-0.tmp",
+                            ".x.1234567890-0.tmp"}) {
+    EXPECT_EQ(TemporaryFileOwner(other), std::nullopt) << other;
+  }
+}
+
+TEST_F(ItemFileTest, LeftoversOfProcessesThatAreGoneAreRemoved) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string gone = TemporaryFileName("score.dat", child, 0);
+  const std::string mine = TemporaryFileName("setup.dat", ::getpid(), 0);
+  for (const std::string& name : {gone, mine, std::string(".other.tmp")}) WriteBytes(name, "x");
+  fs::create_directory(TemporaryFileName("folder", child, 1));
+  EXPECT_EQ(RemoveLeftoverFiles(), 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{TemporaryFileName("folder", child, 1), ".other.tmp", mine}));
 }
 
 TEST_F(ItemFileTest, UnfinishedWritesLeaveTheOldFile) {

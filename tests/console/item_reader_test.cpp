@@ -75,6 +75,9 @@ TEST(ItemReaderTest, ReadingRules) {
       {"NUL bytes are characters", "a\0b,c"s, {"a\0b"s, "c"s}, true},
       {"number beyond single precision", "1e999,-1e999", {kLargest, -kLargest}, true},
       {"trailing blanks leave bytes to read", "1\r\n  ", {1.0f}, false},
+      {"a byte-order mark at the start is skipped", "\xEF\xBB\xBF" "3,\"x\"", {3.0f, "x"s}, true},
+      {"a byte-order mark alone is an empty file", "\xEF\xBB\xBF", {PastEnd{}}, true},
+      {"a byte-order mark further on is text", "a,\xEF\xBB\xBF" "b", {"a"s, "\xEF\xBB\xBF" "b"s}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,6 +91,18 @@ TEST(ItemReaderTest, AtEndBeforeReading) {
   EXPECT_TRUE(ItemReader("\x1a" "abc").AtEnd());
   EXPECT_FALSE(ItemReader("\r\n").AtEnd());
   EXPECT_FALSE(ItemReader("x").AtEnd());
+}
+
+TEST(ItemReaderTest, ATextClosedOnlyByTheEndIsToldAsCutShort) {
+  ItemReader reader("\"whole\",\"cut");
+  EXPECT_EQ(reader.ReadText(), "whole");
+  EXPECT_FALSE(reader.TextClosedByEnd());
+  EXPECT_EQ(reader.ReadText(), "cut");
+  EXPECT_TRUE(reader.TextClosedByEnd());
+  ItemReader unquoted("a,b");
+  unquoted.ReadText();
+  EXPECT_EQ(unquoted.ReadText(), "b");
+  EXPECT_FALSE(unquoted.TextClosedByEnd());
 }
 
 TEST(ItemReaderTest, VeryLongLine) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,7 +62,7 @@ struct ProcessOutput {
 
 // Runs the program in folder without a shell and collects what it writes.
 ProcessOutput RunProgram(const std::vector<std::string>& arguments, const std::string& folder,
-                         const std::string& inputFile) {
+                         const std::string& inputFile, long fileSizeLimitBytes) {
   ProcessOutput output;
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -94,6 +95,10 @@ ProcessOutput RunProgram(const std::vector<std::string>& arguments, const std::s
     close(outPipe[0]);
     close(errPipe[0]);
     if (chdir(folder.c_str()) != 0) _exit(126);
+    if (fileSizeLimitBytes > 0) {
+      const rlimit limit{static_cast<rlim_t>(fileSizeLimitBytes), static_cast<rlim_t>(fileSizeLimitBytes)};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -350,7 +355,7 @@ void Execute(RunResult& result, std::vector<std::string> arguments, const RunOpt
   const fs::path input = fs::path(result.scratchFolder) / "input.txt";
   if (!WriteWholeFile(input, options.standardInput)) ADD_FAILURE() << "cannot write the standard input";
   arguments.insert(arguments.begin(), QUIZZARDLY_BINARY);
-  ProcessOutput output = RunProgram(arguments, result.folder, input.string());
+  ProcessOutput output = RunProgram(arguments, result.folder, input.string(), options.fileSizeLimitBytes);
   result.exitStatus = output.exitStatus;
   result.stdoutText = std::move(output.stdoutText);
   result.stderrText = std::move(output.stderrText);

@@ -41,6 +41,7 @@ struct RunOptions {
   std::string clock = "12:00:00";
   std::vector<std::string> extraArgs;
   std::string standardInput;                   // fed to the program's standard input (else it is empty)
+  long fileSizeLimitBytes = 0;                 // a limit on the size of files the program writes (0: none)
 };
 
 struct RunResult {

@@ -184,18 +184,48 @@ TEST(ScoresScreen, ARecordCutShortEndsWithInputPastEndOfFile) {
 TEST(ScoresScreen, DamagedValuesAreShownAndWrittenBackAsDefinedOnes) {
   RunOptions options;
   options.fixture = "basic";
-  options.files["score.dat"] =
+  const std::string stored =
       "2,\"Worm\",\" 8905\"\r\n"
       "2,\"Worm\",\"-999999\"\r\n"      // no character: the lowest code
       "2,\"Worm\",\" 9E+30\"\r\n"       // beyond 16 bits: the highest score
-      "1E+30,\"Nerd\",\" 8905\"\r\n"    // a huge length, cut before its score
+      "1E+30,\"Nerd\",\" 8905\"\r\n"    // a length the game never writes: damage
       "1E+30,\"Nerd\",\" 8905\"\r\n";
+  options.files["score.dat"] = stored;
   auto result = RunScript(kToBoard + "keys e\ndump menu\nkeys x\n", options);
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
   // Code 1 shows as the smiling face.
   EXPECT_EQ(result.Find("menu").Row(3), "A\u263A" + EntryRow("", " 32767", "Worm").substr(2));
   EXPECT_EQ(result.ReadFile("score.dat"),
             "2,\"Worm\",\" 8905\"\r\n2,\"Worm\",\" 137\"\r\n2,\"Worm\",\" 4489079\"\r\n");
+  EXPECT_EQ(result.ReadFile("score.dat.damaged"), stored);
+}
+
+TEST(ScoresScreen, ADamagedFileCostsNoScoreAndIsKeptBesideTheNewOne) {
+  // A byte-order mark from a text editor, two nameless records, then Ann
+  // with 90 and a last entry cut inside its score.
+  const std::string ann = "3,\"Nerd\",\" 8905\"\r\n3,\"Nerd\",\" 15070\"\r\n3,\"Nerd\",\" 15070\"\r\n"
+                          "3,\"Nerd\",\" 12330\"\r\n";
+  const std::string stored = "\xEF\xBB\xBF" "0,\"Whiz\",\" 9042\"\r\n0,\"Whiz\",\" 15207\"\r\n" + ann +
+                             "3,\"Nerd\",\" 9042\"\r\n3,\"Nerd\",\" 9042\"\r\n3,\"Nerd\",\" 9042\"\r\n3,\"Nerd\",\" 12";
+  RunOptions options;
+  options.fixture = "basic";
+  options.files["score.dat"] = stored;
+  auto check = e2e::RunArguments({"--check"}, options);
+  EXPECT_EQ(check.exitStatus, 1);
+  EXPECT_NE(check.stdoutText.find("score.dat:1: error: the record's name length is not a whole number"),
+            std::string::npos) << check.stdoutText;
+  EXPECT_NE(check.stdoutText.find("score.dat:7: error: the entry that starts here ends in a text without its "
+                                  "closing double quote"),
+            std::string::npos) << check.stdoutText;
+
+  auto result = RunScript(kToBoard + "keys e\ndump menu\nkeys x\n", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  const Dump& menu = result.Find("menu");
+  EXPECT_EQ(menu.Row(3), EntryRow("Ann", " 90", "Nerd"));
+  EXPECT_EQ(menu.Row(4), std::string(40, ' '));
+  EXPECT_EQ(menu.Row(23), "Damaged file kept as score.dat.damaged  ");
+  EXPECT_EQ(result.ReadFile("score.dat"), ann);
+  EXPECT_EQ(result.ReadFile("score.dat.damaged"), stored);
 }
 
 }  // namespace

@@ -295,18 +295,57 @@ TEST_F(HighScoresTest, AMissingFileEndsWithFileNotFound) {
   }
 }
 
-TEST_F(HighScoresTest, ADamagedFileIsWrittenBackAsDefinedValues) {
+TEST_F(HighScoresTest, OddValuesAreWrittenBackAsDefinedOnes) {
   WriteScoreFile(
       "2,\"Worm\",\" 8905\"\r\n"
       "2,\"Worm\",\" 999999999\"\r\n"  // no character: the highest code
-      "2,\"Worm\",\" 9E+20\"\r\n"      // beyond 16 bits: the highest score
-      "-4,\"Lost???\",\" 13700\"\r\n"  // a negative length: a name of none
-      "1,\"Worm\",\" 8905\"\r\n");     // an entry cut before its score: not shown
+      "2,\"Worm\",\" 9E+20\"\r\n");    // beyond 16 bits: the highest score
   SetPlayers({{"Ann", 0, "Zero..."}});
   ShowAndUpdate();
-  EXPECT_EQ(ScoreFileBytes(), StoredText({{"A\xFF", 32767, "Worm"}, {"", 100, "Lost???"}}));
+  EXPECT_EQ(ScoreFileBytes(), StoredText({{"A\xFF", 32767, "Worm"}}));
   EXPECT_EQ(Row(3), EntryRow("A\xFF", " 32767", "Worm"));
-  EXPECT_EQ(Row(4), EntryRow("", " 100", "Lost???"));
+  EXPECT_FALSE(std::filesystem::exists("score.dat.damaged"));
+}
+
+TEST_F(HighScoresTest, DamageIsLeftOutAndTheOldBytesAreKeptBesideTheFile) {
+  const std::vector<ScoreEntry> ann = {{"Ann", 90, "Nerd"}};
+  const std::string annText = StoredText(ann);
+  struct Case {
+    const char* label;
+    std::string stored;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"a byte-order mark is skipped", "\xEF\xBB\xBF" + annText, false},
+      {"nameless records", "0,\"Whiz\",\" 9042\"\r\n0,\"Whiz\",\" 15207\"\r\n" + annText, true},
+      {"a negative length", annText + "-4,\"Lost\",\" 13700\"\r\n", true},
+      {"a length of 2.5", "2.5,\"Whiz\",\" 8905\"\r\n" + annText, true},
+      {"lengths that differ within an entry",
+       "2,\"Whiz\",\" 8905\"\r\n1,\"Whiz\",\" 8905\"\r\n" + annText, true},
+      {"the file cut inside its last value", annText + "3,\"Nerd\",\" 9042\"\r\n3,\"Nerd\",\" 1", true},
+      {"the file ends inside an entry", annText + "3,\"Nerd\",\" 9042\"\r\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const char* name : {"score.dat.damaged", "score.dat.damaged.2"}) std::filesystem::remove(name);
+    WriteScoreFile(c.stored);
+    SetPlayers({{"Bob", 0, "Zero..."}});
+    console.ClearScreen();
+    ShowAndUpdate();
+    EXPECT_EQ(ScoreFileBytes(), annText);
+    EXPECT_EQ(Row(3), EntryRow("Ann", " 90", "Nerd"));
+    EXPECT_EQ(Row(4), std::string(40, ' '));
+    EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), c.damaged ? c.stored : "");
+    const std::string note = "Damaged file kept as score.dat.damaged";
+    EXPECT_EQ(Row(23), c.damaged ? note + std::string(40 - note.size(), ' ') : std::string(40, ' '));
+    if (!c.damaged) continue;
+    // A later damaged file never goes over the earlier copy.
+    WriteScoreFile(c.stored);
+    ShowAndUpdate();
+    EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), c.stored);
+    EXPECT_EQ(test_support::ReadFile("score.dat.damaged.2"), c.stored);
+    EXPECT_EQ(Row(23).substr(0, 40), "Damaged file kept as score.dat.damaged.2");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,16 +15,38 @@
 namespace game {
 namespace {
 
-// Feeds the records to a reader and collects the entries they complete.
-std::vector<ScoreEntry> ReadBack(const std::vector<ScoreRecord>& records) {
-  EntryReader reader;
+// What a reader makes of records: the entries they complete, and the damage
+// as "kind first+count" in the order it was found.
+struct ReadOut {
   std::vector<ScoreEntry> entries;
-  for (const ScoreRecord& record : records) {
-    auto entry = reader.Take(std::get<float>(record.at(0)), std::get<std::string>(record.at(1)),
-                             std::get<std::string>(record.at(2)));
-    if (entry) entries.push_back(*entry);
+  std::vector<std::string> damage;
+};
+
+std::string DamageText(const ScoreDamage& damage) {
+  const char* kinds[] = {"length", "changed", "cut", "end"};
+  return std::string(kinds[static_cast<int>(damage.kind)]) + " " + std::to_string(damage.firstRecord) + "+" +
+         std::to_string(damage.recordCount);
+}
+
+// The last record's text may be marked as closed by the end of the file.
+ReadOut ReadAll(const std::vector<ScoreRecord>& records, bool lastCutShort = false) {
+  EntryReader reader;
+  ReadOut out;
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const ScoreRecord& record = records[k];
+    EntryReader::Result read = reader.Take(std::get<float>(record.at(0)), std::get<std::string>(record.at(1)),
+                                           std::get<std::string>(record.at(2)), lastCutShort && k + 1 == records.size());
+    for (const ScoreDamage& damage : read.damage) out.damage.push_back(DamageText(damage));
+    if (read.entry) out.entries.push_back(*read.entry);
   }
-  return entries;
+  if (std::optional<ScoreDamage> damage = reader.Finish()) out.damage.push_back(DamageText(*damage));
+  return out;
+}
+
+std::vector<ScoreEntry> ReadBack(const std::vector<ScoreRecord>& records) {
+  const ReadOut out = ReadAll(records);
+  EXPECT_EQ(out.damage, std::vector<std::string>{});
+  return out.entries;
 }
 
 TEST(ScoreFile, ANameOfFiveCharactersTakesSixRecords) {
@@ -53,13 +77,12 @@ TEST(ScoreFile, EveryCharacterAndEverySixteenBitScoreComesBack) {
   }
 }
 
-TEST(ScoreFile, EntriesFollowOneAnotherAndAnEmptyNameIsOneRecord) {
+TEST(ScoreFile, EntriesFollowOneAnotherAndANamelessOneIsNotWritten) {
   std::vector<ScoreRecord> records = EntryRecords({"Zed", 300, "Pin Head"});
   for (const ScoreRecord& record : EntryRecords({"", 40, "Zero..."})) records.push_back(record);
   for (const ScoreRecord& record : EntryRecords({"Al", 20, "Zero..."})) records.push_back(record);
-  EXPECT_EQ(EntryRecords({"", 40, "Zero..."}).size(), 1u);
-  EXPECT_EQ(ReadBack(records),
-            (std::vector<ScoreEntry>{{"Zed", 300, "Pin Head"}, {"", 40, "Zero..."}, {"Al", 20, "Zero..."}}));
+  EXPECT_EQ(EntryRecords({"", 40, "Zero..."}).size(), 0u);
+  EXPECT_EQ(ReadBack(records), (std::vector<ScoreEntry>{{"Zed", 300, "Pin Head"}, {"Al", 20, "Zero..."}}));
 }
 
 TEST(ScoreFile, WhatCannotBeStoredIsLeftOutOrCut) {
@@ -74,7 +97,7 @@ TEST(ScoreFile, WhatCannotBeStoredIsLeftOutOrCut) {
   EXPECT_EQ(ReadBack(records), (std::vector<ScoreEntry>{{std::string(255, 'x'), 32767, "Say Hi"}}));
 }
 
-TEST(ScoreFile, DamagedValuesAreReadAsDefinedOnes) {
+TEST(ScoreFile, OddValuesAreReadAsDefinedOnes) {
   struct Case {
     const char* label;
     std::vector<ScoreRecord> records;
@@ -82,12 +105,6 @@ TEST(ScoreFile, DamagedValuesAreReadAsDefinedOnes) {
   };
   const std::string t = "Worm";
   const Case cases[] = {
-      {"negative length: the first record is the score",
-       {{-3.0f, t, std::string(" 13700")}},
-       {{"", 100, t}}},
-      {"a length with a fraction counts its whole part",
-       {{1.5f, t, std::string(" 8905")}, {1.5f, t, std::string(" 13700")}},
-       {{"A", 100, t}}},
       {"codes outside 1-255 are their nearest end",
        {{3.0f, t, std::string(" 999999")}, {3.0f, t, std::string("-500")}, {3.0f, t, std::string("junk")},
         {3.0f, t, std::string(" 13700")}},
@@ -96,18 +113,53 @@ TEST(ScoreFile, DamagedValuesAreReadAsDefinedOnes) {
        {{1.0f, t, std::string(" 8950")}, {1.0f, t, std::string(" 13700")}},
        {{"A", 100, t}}},
       {"a score beyond 16 bits is its nearest end",
-       {{0.0f, t, std::string(" 9E+20")}, {0.0f, t, std::string("-1E+07")}},
-       {{"", 32767, t}, {"", -32768, t}}},
+       {{1.0f, t, std::string(" 8905")}, {1.0f, t, std::string(" 9E+20")}, {1.0f, t, std::string(" 8905")},
+        {1.0f, t, std::string("-1E+07")}},
+       {{"A", 32767, t}, {"A", -32768, t}}},
       {"a score with a fraction is its nearest whole number",
-       {{0.0f, t, std::string(" 100")}, {0.0f, t, std::string(" 205")}},
-       {{"", 1, t}, {"", 1, t}}},
+       {{1.0f, t, std::string(" 8905")}, {1.0f, t, std::string(" 100")}, {1.0f, t, std::string(" 8905")},
+        {1.0f, t, std::string(" 205")}},
+       {{"A", 1, t}, {"A", 1, t}}},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadBack(c.records), c.entries) << c.label;
+}
 
-  // A huge length is read as 255: the 256th record is the score.
-  std::vector<ScoreRecord> huge(255, ScoreRecord{1e30f, t, std::string(" 13152")});  // '`' 96
-  huge.push_back({1e30f, t, std::string(" 6850")});
-  EXPECT_EQ(ReadBack(huge), (std::vector<ScoreEntry>{{std::string(255, '`'), 50, t}}));
+TEST(ScoreFile, RecordsTheGameCannotHaveWrittenAreDamageAndIntactEntriesStay) {
+  struct Case {
+    const char* label;
+    std::vector<ScoreRecord> records;
+    bool lastCutShort;
+    std::vector<ScoreEntry> entries;
+    std::vector<std::string> damage;
+  };
+  const std::string t = "Worm";
+  const ScoreRecord a{2.0f, t, std::string(" 8905")};     // 'A'
+  const ScoreRecord score{2.0f, t, std::string(" 13700")};  // 100
+  const std::vector<ScoreEntry> aa = {{"AA", 100, t}};
+  const Case cases[] = {
+      {"intact", {a, a, score}, false, aa, {}},
+      {"a length of 0 is one damaged record", {{0.0f, t, std::string(" 9042")}, a, a, score}, false, aa,
+       {"length 0+1"}},
+      {"a negative length", {{-3.0f, t, std::string(" 13700")}, a, a, score}, false, aa, {"length 0+1"}},
+      {"a length with a fraction", {{2.5f, t, std::string(" 8905")}, a, a, score}, false, aa, {"length 0+1"}},
+      {"a length past 255", {{256.0f, t, std::string(" 8905")}, a, a, score}, false, aa, {"length 0+1"}},
+      {"a length no number gives", {{std::nanf(""), t, std::string(" 8905")}, a, a, score}, false, aa,
+       {"length 0+1"}},
+      {"two nameless records", {{0.0f, t, std::string(" 9042")}, {0.0f, t, std::string(" 15207")}}, false, {},
+       {"length 0+1", "length 1+1"}},
+      {"lengths that differ within an entry: the next length starts afresh",
+       {a, {3.0f, t, std::string(" 8905")}, a, a, score}, false, aa, {"changed 0+1", "changed 1+1"}},
+      {"a differing length that is itself damaged", {a, {0.5f, t, std::string(" 8905")}, a, a, score}, false, aa,
+       {"changed 0+1", "length 1+1"}},
+      {"the last value cut short", {a, a, score, a, a, score}, true, aa, {"cut 3+3"}},
+      {"a name value cut short at the end", {a, a, score, a}, true, aa, {"cut 3+1"}},
+      {"the file ends inside an entry", {a, a, score, a, a}, false, aa, {"end 3+2"}},
+  };
+  for (const Case& c : cases) {
+    const ReadOut out = ReadAll(c.records, c.lastCutShort);
+    EXPECT_EQ(out.entries, c.entries) << c.label;
+    EXPECT_EQ(out.damage, c.damage) << c.label;
+  }
 }
 
 }  // namespace

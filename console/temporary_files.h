@@ -1,0 +1,28 @@
+#pragma once
+// The temporary files a rewrite of one of the game's files goes through, and
+// removing those left behind by a program that was killed mid-write.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace console {
+
+// ".NAME.PID-ATTEMPT.tmp", beside the file it will replace (NAME cut to its
+// first 64 bytes).
+std::string TemporaryFileName(std::string_view name, pid_t pid, int attempt);
+
+// The process that made a file of that form; nullopt for any other name.
+std::optional<pid_t> TemporaryFileOwner(std::string_view fileName);
+
+// The path a write of this name goes to: a symbolic link is followed to its
+// target (which need not exist yet), as text editors do; any other name is
+// itself.
+std::string WriteTarget(const std::string& name);
+
+// Removes the temporary files in the folder whose process is gone; gives
+// how many were removed.
+int RemoveLeftoverFiles(const std::string& folder = ".");
+
+}  // namespace console
