@@ -1,6 +1,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/bank_folder.h"
 #include "app/options.h"
 
 int main(int argc, char** argv) {
@@ -21,9 +22,12 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Check: return app::RunCheck(*options);
     case app::Options::Mode::Export: return app::RunExport(*options);
     case app::Options::Mode::Import: return app::RunImport(*options);
-    case app::Options::Mode::Terminal: return app::RunTerminal(*options);
+    case app::Options::Mode::Terminal: break;
     case app::Options::Mode::Window: break;
   }
+  // The hosts a player plays on: the game plays in the folder chosen here.
+  if (!app::EnterBankFolder(options->bankFolder)) return 1;
+  if (options->mode == app::Options::Mode::Terminal) return app::RunTerminal(*options);
   if (app::NoDisplayButATerminal()) {
     std::cerr << "quizzardly: there is no display, so the game plays in this terminal (quizzardly --terminal)\n";
     return app::RunTerminal(*options);

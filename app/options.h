@@ -13,6 +13,8 @@ struct Options {
   std::string dumpFile;      // empty: standard output
   std::string soundLogFile;  // empty: no sound log
   double clockSeconds = 12 * 3600;  // --clock HH:MM:SS
+  // The hosts a player plays on.
+  std::string bankFolder;  // --bank FOLDER; empty: chosen as app/bank_folder.h says
   // Window host.
   bool fullscreen = false;
   bool mute = false;

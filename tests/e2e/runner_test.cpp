@@ -54,6 +54,8 @@ TEST(Runner, BadOptionsAreNamedAndEndWithStatusTwo) {
       {{"--script", "s.txt", "--check"}, "'--check'"},
       {{"--sound-log", "log.txt"}, "'--sound-log'"},
       {{"--mute=yes"}, "'--mute'"},
+      {{"--bank"}, "'--bank'"},
+      {{"--bank="}, "'--bank'"},
       {{"stray"}, "'stray'"},
   };
   for (const auto& c : cases) {
@@ -74,6 +76,8 @@ TEST(Runner, AnOptionOutsideItsModeSaysWhereItBelongs) {
       {{"--check", "--clock", "10:00:00"}, "option '--clock' belongs to the headless runner and needs '--script FILE'"},
       {{"--script", "s.txt", "--no-blink"}, "option '--no-blink' belongs to the window and cannot go with '--script'"},
       {{"--mute", "--check"}, "option '--mute' belongs to the window and cannot go with '--check'"},
+      {{"--script", "s.txt", "--bank", "b"}, "option '--bank' belongs to the window and cannot go with '--script'"},
+      {{"--check", "--bank", "b"}, "option '--bank' belongs to the window and cannot go with '--check'"},
       {{"--check", "--script", "s.txt"}, "options '--script' and '--check' cannot go together"},
   };
   for (const auto& c : cases) {
@@ -87,8 +91,13 @@ TEST(Runner, HelpAndVersion) {
   auto help = RunArguments({"--help"});
   EXPECT_EQ(help.exitStatus, 0);
   for (const char* option : {"--script FILE", "--dump FILE", "--sound-log FILE", "--clock HH:MM:SS", "--check [FOLDER]",
-                             "--fullscreen", "--mute", "--no-blink", "--help", "--version"}) {
+                             "--bank FOLDER", "--fullscreen", "--mute", "--no-blink", "--help", "--version"}) {
     EXPECT_TRUE(Mentions(help.stdoutText, option)) << option;
+  }
+  // The keys and the words of the tools, for a player who has not read the manual.
+  for (const char* word : {"F10", "Alt+Enter", "Ctrl+Alt+M", "full stop", "setup (", "shell (", "new (", "m (",
+                           "C deals", "N starts", "quizzardly(6)"}) {
+    EXPECT_TRUE(Mentions(help.stdoutText, word)) << word;
   }
   auto version = RunArguments({"--version"});
   EXPECT_EQ(version.exitStatus, 0);

@@ -112,8 +112,9 @@ TEST(WindowProgram, WithoutADisplayNamesTheHeadlessRunnerAndExits2) {
   } else {
     GTEST_SKIP() << "the quizzardly program is not built";
   }
+  // On the sample bank, so that no data folder is looked for in the home folder.
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") +
-                              QUIZZARDLY_BINARY + "' 2>&1 </dev/null";
+                              QUIZZARDLY_BINARY + "' --bank '" QUIZZARDLY_SOURCE_DIR "/data' 2>&1 </dev/null";
   std::FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
