@@ -6,6 +6,7 @@
 #include "bank/file_stem.h"
 #include "bank/question_bank.h"
 #include "check/checks.h"
+#include "check/giveaways.h"
 #include "console/item_file.h"
 #include "console/temporary_files.h"
 
@@ -67,13 +68,16 @@ CheckReport CheckBank(const std::filesystem::path& folderPath) {
     // Names already reported as unusable (empty, running over a line end,
     // reaching outside the folder) have no files to check.
     std::set<std::string> stemsChecked;
+    std::vector<CategoryQuestions> categories;
     for (const NamedFile& name : names) {
       if (name.name.empty() || name.name.find_first_of("\r\n") != std::string::npos ||
           !console::IsPlainFileName(bank::QuestionFileName(name.name)))
         continue;
       if (!stemsChecked.insert(bank::FileStem(name.name)).second) continue;
-      report.questionCount += CheckCategory(folder, findings, catalogue->name, name);
+      categories.push_back(CheckCategory(folder, findings, catalogue->name, name));
+      report.questionCount += static_cast<int>(categories.back().questions.size());
     }
+    CheckRepeatedQuestions(findings, categories);
   }
   CheckScoreFile(folder, findings);
   CheckLeftovers(folder, findings);

@@ -4,8 +4,10 @@
 
 #include "bank/question_bank.h"
 #include "bank/question_file.h"
+#include "check/answer_forms.h"
 #include "check/answer_typing.h"
 #include "check/checks.h"
+#include "check/giveaways.h"
 #include "check/record_reader.h"
 #include "check/text_checks.h"
 #include "console/number_text.h"
@@ -113,8 +115,46 @@ std::vector<Question> CheckQuestions(Findings& findings, const std::string& file
 void CheckAnswers(Findings& findings, const std::string& file, const RecordFile& records) {
   for (const Record& record : records.records) {
     CheckRecordForm(findings, file, record, false);
-    for (const AnswerProblem& problem : JudgeAnswer(record.text.text))
+    std::vector<AnswerProblem> problems = JudgeAnswer(record.text.text);
+    // Other forms a player may type are told of answers that are sound as
+    // they read.
+    if (std::none_of(problems.begin(), problems.end(),
+                     [](const AnswerProblem& problem) { return problem.severity == Severity::Error; })) {
+      for (AnswerProblem& problem : JudgeAnswerForm(record.text.text)) problems.push_back(std::move(problem));
+    }
+    for (const AnswerProblem& problem : problems)
       findings.Add(Finding{file, record.number.line, problem.severity, problem.message});
+  }
+}
+
+// The questions with their text, and their answers when the answers are in
+// step with them.
+CategoryQuestions AskedQuestions(const std::string& questionFile, const std::string& answerFile,
+                                 const std::vector<Question>& questions, const RecordFile* answers) {
+  CategoryQuestions category{questionFile, answerFile, {}};
+  const bool paired = answers && answers->records.size() == questions.size();
+  for (std::size_t k = 0; k < questions.size(); ++k) {
+    AskedQuestion asked;
+    asked.position = static_cast<int>(k + 1);
+    asked.line = questions[k].line;
+    for (const Record* record : questions[k].records)
+      asked.text += (asked.text.empty() ? "" : " ") + record->text.text;
+    if (paired) {
+      asked.answer = answers->records[k].text.text;
+      asked.answerLine = answers->records[k].number.line;
+    }
+    category.questions.push_back(std::move(asked));
+  }
+  return category;
+}
+
+void CheckCountReplies(Findings& findings, const CategoryQuestions& category) {
+  for (const AskedQuestion& question : category.questions) {
+    if (!question.answer) continue;
+    const std::string place = "question " + std::to_string(question.position) + " (" +
+                              FileNameShown(category.questionFile) + " line " + std::to_string(question.line) + ")";
+    if (std::optional<std::string> problem = JudgeCountReply(question.text, *question.answer, place))
+      findings.Warning(category.answerFile, question.answerLine, std::move(*problem));
   }
 }
 
@@ -172,8 +212,8 @@ void CheckPairing(Findings& findings, const std::string& questionFile, const std
 
 }  // namespace
 
-int CheckCategory(const FolderFiles& folder, Findings& findings, const std::string& catalogueFile,
-                  const NamedFile& category) {
+CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, const std::string& catalogueFile,
+                                const NamedFile& category) {
   const std::string& name = category.name;
   const std::string questionFile = bank::QuestionFileName(name);
   const std::string answerFile = bank::AnswerFileName(name);
@@ -239,7 +279,11 @@ int CheckCategory(const FolderFiles& folder, Findings& findings, const std::stri
                                    " questions to deal " + stops
                              : std::string());
   }
-  return static_cast<int>(questions.size());
+  const CategoryQuestions asked = AskedQuestions(questionFile, answerFile, questions,
+                                                 questionsWhole && answersWhole ? &*answerRecords : nullptr);
+  CheckGiveaways(findings, asked);
+  CheckCountReplies(findings, asked);
+  return asked;
 }
 
 }  // namespace check

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/asked_question.h"
 #include "check/finding.h"
 #include "check/folder_files.h"
 
@@ -29,9 +30,10 @@ std::optional<NamedFile> CheckSettings(const FolderFiles& folder, Findings& find
 std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findings, const std::string& catalogueFile);
 
 // The question and answer files of one catalogue name, reported against the
-// name's line when they cannot be read. Gives the questions the file holds.
-int CheckCategory(const FolderFiles& folder, Findings& findings, const std::string& catalogueFile,
-                  const NamedFile& category);
+// name's line when they cannot be read. Gives the questions the file holds,
+// with their answers when the two files are in step.
+CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, const std::string& catalogueFile,
+                                const NamedFile& category);
 
 // score.dat, read as the scores screen reads it.
 void CheckScoreFile(const FolderFiles& folder, Findings& findings);

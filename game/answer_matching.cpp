@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kFillerWords = {"the", "and", "to", "of", "a", "is", "an", "in"};
 
-// A typed text that is exactly one of these stands for the word beside it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kNumberWords = {{
-    {"0.", "zero"}, {"1.", "one"}, {"2.", "two"}, {"3.", "three"}, {"4.", "four"}, {"5.", "five"},
-    {"6.", "six"}, {"7.", "seven"}, {"8.", "eight"}, {"9.", "nine"}, {"10.", "ten"},
-}};
-
 bool IsFiller(std::string_view word) {
   return std::find(kFillerWords.begin(), kFillerWords.end(), word) != kFillerWords.end();
 }

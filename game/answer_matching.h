@@ -1,8 +1,10 @@
 #pragma once
 // Judging a typed answer against the stored one, word by word.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -17,6 +19,12 @@ using WordList = std::vector<std::string>;
 inline constexpr int kStoredWordPositions = 15;
 inline constexpr int kTypedWordPositions = 40;
 inline constexpr int kNormalisedPositions = 15;
+
+// A typed text that is exactly one of these stands for the word beside it.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kNumberWords = {{
+    {"0.", "zero"}, {"1.", "one"}, {"2.", "two"}, {"3.", "three"}, {"4.", "four"}, {"5.", "five"},
+    {"6.", "six"}, {"7.", "seven"}, {"8.", "eight"}, {"9.", "nine"}, {"10.", "ten"},
+}};
 
 // Cuts after every blank; each blank stays with the word before it.
 WordList SplitWords(std::string_view text);

@@ -29,7 +29,7 @@ TEST(CatalogueFindingsTest, MoreThan144NamesAreNeverRead) {
   std::vector<FileChange> changes;
   for (int n = 1; n <= 141; ++n) {
     extra.push_back("Extra" + std::to_string(n));
-    changes = With(changes, CategoryFiles("Extra" + std::to_string(n)));
+    changes = With(changes, CategoryFiles("Extra" + std::to_string(n), " of extra " + std::to_string(n)));
   }
   extra.push_back("Unread");  // the 145th name: it needs no files
   changes.push_back(CatalogueWith(extra));

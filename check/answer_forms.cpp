@@ -1,0 +1,138 @@
+#include "check/answer_forms.h"
+
+#include "check/compared_words.h"
+#include "check/number_words.h"
+#include "console/text_ops.h"
+#include "game/answer_matching.h"
+
+namespace check {
+
+namespace {
+
+game::Verdict Judged(std::string_view answer, std::string_view typed) {
+  bool nearMissUsed = false;
+  return game::MatchAnswer(game::SplitWords(answer), typed, nearMissUsed);
+}
+
+std::string VerdictText(game::Verdict verdict) {
+  return verdict == game::Verdict::NearMiss ? "a near miss" : verdict == game::Verdict::Right ? "right" : "wrong";
+}
+
+// The first "." with more than blanks after it.
+std::size_t InnerFullStop(std::string_view answer) {
+  const std::size_t stop = answer.find('.');
+  if (stop == std::string_view::npos) return stop;
+  return answer.find_first_not_of(" .", stop) == std::string_view::npos ? std::string_view::npos : stop;
+}
+
+bool IsInnerHyphen(std::string_view answer, std::size_t p) {
+  auto part = [&](std::size_t q) { return answer[q] != ' ' && answer[q] != '-'; };
+  return answer[p] == '-' && p > 0 && p + 1 < answer.size() && part(p - 1) && part(p + 1);
+}
+
+std::optional<AnswerProblem> FullStopInside(std::string_view answer) {
+  const std::size_t stop = InnerFullStop(answer);
+  if (stop == std::string_view::npos) return std::nullopt;
+  // The entry ends at the typed ".": what stands before it is submitted.
+  const std::string submitted = TypedAnswer(answer.substr(0, stop));
+  const game::Verdict verdict = Judged(answer, submitted);
+  if (verdict == game::Verdict::Right) return std::nullopt;
+  return AnswerProblem{Severity::Warning,
+                       "the answer " + Excerpt(answer) +
+                           " has a full stop inside it, and a typed \".\" ends the answer entry, so a player who "
+                           "types the answer as it reads submits " + Quoted(submitted) + " and is judged " +
+                           VerdictText(verdict) + "; ask for an answer that is written without a full stop"};
+}
+
+std::optional<AnswerProblem> HyphenInside(std::string_view answer) {
+  std::string blanked(answer);
+  for (std::size_t p = 0; p < answer.size(); ++p)
+    if (IsInnerHyphen(answer, p)) blanked[p] = ' ';
+  if (blanked == answer) return std::nullopt;
+  const std::string typed = TypedAnswer(blanked);
+  const game::Verdict verdict = Judged(answer, typed);
+  if (verdict == game::Verdict::Right) return std::nullopt;
+  std::string joined;
+  for (const std::string& word : ComparedWords(answer))
+    if (joined.empty() && word.find('-') != std::string::npos) joined = word;
+  return AnswerProblem{Severity::Warning,
+                       "the answer " + Excerpt(answer) + " has a hyphen inside a word, so the game compares " +
+                           Quoted(joined) + " as one word, and a player who types " + Quoted(typed) +
+                           " is judged " + VerdictText(verdict) + " (stored with a blank in its place, it would refuse " +
+                           Quoted(TypedAnswer(answer)) + " instead); ask for an answer that is written without a "
+                           "hyphen"};
+}
+
+std::optional<AnswerProblem> NumberAboveTen(std::string_view answer) {
+  const std::optional<long long> value = SpelledNumber(ComparedWords(answer));
+  if (!value || *value <= 10) return std::nullopt;
+  const std::string digits = std::to_string(*value);
+  const game::Verdict verdict = Judged(answer, digits + ".");
+  if (verdict == game::Verdict::Right) return std::nullopt;
+  return AnswerProblem{Severity::Warning,
+                       "the answer " + Excerpt(answer) + " writes out a number above ten, and a player who types it "
+                           "in digits (" + Quoted(digits + ".") + ") is judged " + VerdictText(verdict) +
+                           ": only the numbers 0 to 10 typed in digits stand for their words; store it in digits (" +
+                           Quoted(digits) + "), as most players type numbers above ten"};
+}
+
+}  // namespace
+
+std::vector<AnswerProblem> JudgeAnswerForm(std::string_view answer) {
+  std::vector<AnswerProblem> problems;
+  for (auto judge : {FullStopInside, HyphenInside, NumberAboveTen})
+    if (std::optional<AnswerProblem> problem = judge(answer)) problems.push_back(std::move(*problem));
+  return problems;
+}
+
+std::optional<std::string> JudgeCountReply(std::string_view question, std::string_view answer,
+                                           const std::string& questionPlace) {
+  const std::vector<ReadWord> words = ReadWords(question);
+  std::size_t how = 0;
+  while (how + 1 < words.size() &&
+         !(console::LowerCase(words[how].text) == "how" && console::LowerCase(words[how + 1].text) == "many"))
+    ++how;
+  if (how + 1 >= words.size()) return std::nullopt;
+  // The word counted, when the question names it ("how many legs").
+  std::string unit;
+  if (how + 2 < words.size() && !ComparedForm(words[how + 2].text).empty())
+    unit = console::LowerCase(words[how + 2].text);
+
+  const std::vector<std::string> answerWords = ComparedWords(answer);
+  std::string numberWord;
+  std::optional<std::string> digits;
+  for (const std::string& word : answerWords) {
+    digits = DigitsForWord(word);
+    if (digits) {
+      numberWord = word;
+      break;
+    }
+  }
+  if (!digits) return std::nullopt;
+
+  std::vector<std::string> replies = {*digits + "."};
+  if (!unit.empty()) replies.push_back(TypedAnswer(*digits + " " + unit));
+  std::string failed;
+  for (const std::string& reply : replies) {
+    const game::Verdict verdict = Judged(answer, reply);
+    if (verdict == game::Verdict::Right) continue;
+    failed += (failed.empty() ? "" : " and ") + Quoted(reply) + " is judged " + VerdictText(verdict);
+  }
+  if (failed.empty()) return std::nullopt;
+
+  const std::string start = questionPlace + " asks " + Quoted(console::Trim("how many " + unit)) +
+                            ", so a player may type the number in digits, and " + failed + ": digits stand for " +
+                            Quoted(numberWord) + " only when typed alone";
+  const std::string askAnew = "ask so that the number alone is the natural reply, or ask for something other than a count";
+  if (answerWords.size() == 1) {
+    return start + " (" + Quoted(*digits + ".") + " and " + Quoted(numberWord + (unit.empty() ? "" : " " + unit) + ".") +
+           " are right); " + askAnew;
+  }
+  // With the number word alone stored, the reply with the word counted
+  // would still be wrong.
+  const bool unitStillWrong = !unit.empty() && Judged(numberWord, replies.back()) != game::Verdict::Right;
+  return start + ", and the answer " + Excerpt(answer) + " has more words; store the number word alone (" +
+         Quoted(numberWord) + ")" + (unitStillWrong ? ", and " + askAnew : std::string());
+}
+
+}  // namespace check
