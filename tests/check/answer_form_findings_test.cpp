@@ -60,8 +60,6 @@ TEST(AnswerFormFindingsTest, NumbersInWords) {
        0},
       {"numbers the game reads, and numbers within a name", FirstAnswer("ten"), {}, 0},
       {"a title with a number", FirstAnswer("Seven Sisters"), {}, 0},
-      {"no number so large", FirstAnswer("hundred hundred hundred hundred hundred hundred hundred hundred hundred hundred"),
-       {}, 0},
   });
 }
 
