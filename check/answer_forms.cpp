@@ -1,5 +1,8 @@
 #include "check/answer_forms.h"
 
+#include <algorithm>
+#include <array>
+
 #include "check/compared_words.h"
 #include "check/number_words.h"
 #include "console/text_ops.h"
@@ -63,41 +66,65 @@ std::optional<AnswerProblem> HyphenInside(std::string_view answer) {
                            "hyphen"};
 }
 
-std::optional<AnswerProblem> NumberAboveTen(std::string_view answer) {
+constexpr std::array<std::string_view, 12> kHowMuchWords = {"many", "much", "old",   "long", "far", "high",
+                                                          "tall", "deep", "heavy", "big",  "wide", "fast"};
+constexpr std::array<std::string_view, 12> kNumberCues = {"number", "plus",  "minus", "times", "divided", "multiplied",
+                                                        "squared", "cubed", "half",  "double", "twice",  "total"};
+
+bool OneOf(std::string_view word, const auto& list) { return std::find(list.begin(), list.end(), word) != list.end(); }
+
+// "how many", "how old", "number", "times"...: the question asks for a
+// number, rather than for a name that holds one ("the Hundred Years War").
+bool AsksForANumber(const std::vector<ReadWord>& words) {
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const std::string word = console::LowerCase(words[k].text);
+    if (OneOf(word, kNumberCues)) return true;
+    if (word == "how" && k + 1 < words.size() && OneOf(console::LowerCase(words[k + 1].text), kHowMuchWords))
+      return true;
+  }
+  return false;
+}
+
+std::optional<std::string> NumberAboveTen(std::string_view answer, const std::string& questionPlace) {
   const std::optional<long long> value = SpelledNumber(ComparedWords(answer));
   if (!value || *value <= 10) return std::nullopt;
   const std::string digits = std::to_string(*value);
   const game::Verdict verdict = Judged(answer, digits + ".");
   if (verdict == game::Verdict::Right) return std::nullopt;
-  return AnswerProblem{Severity::Warning,
-                       "the answer " + Excerpt(answer) + " writes out a number above ten, and a player who types it "
-                           "in digits (" + Quoted(digits + ".") + ") is judged " + VerdictText(verdict) +
-                           ": only the numbers 0 to 10 typed in digits stand for their words; store it in digits (" +
-                           Quoted(digits) + "), as most players type numbers above ten"};
+  return questionPlace + " asks for a number, and the answer " + Excerpt(answer) +
+         " writes out one above ten, so a player who types it in digits (" + Quoted(digits + ".") + ") is judged " +
+         VerdictText(verdict) + ": only the numbers 0 to 10 typed in digits stand for their words; store it in digits (" +
+         Quoted(digits) + "), as most players type numbers above ten";
 }
 
-}  // namespace
-
-std::vector<AnswerProblem> JudgeAnswerForm(std::string_view answer) {
-  std::vector<AnswerProblem> problems;
-  for (auto judge : {FullStopInside, HyphenInside, NumberAboveTen})
-    if (std::optional<AnswerProblem> problem = judge(answer)) problems.push_back(std::move(*problem));
-  return problems;
+// The words after "how many" that name what is counted: up to the first
+// plural among the next three before a small word ("how many main tones
+// does", "how many bits make"), else the first of them ("how many people");
+// "" when none follows, nullopt when the question has no "how many".
+std::optional<std::string> CountedWords(const std::vector<ReadWord>& words) {
+  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+    if (console::LowerCase(words[k].text) != "how" || console::LowerCase(words[k + 1].text) != "many") continue;
+    std::vector<std::string> following;
+    for (std::size_t j = k + 2; j < words.size() && j < k + 5 && words[j - 1].markAfter == 0; ++j) {
+      const std::string form = ComparedForm(words[j].text);
+      if (form.empty() || IsCommonWord(form)) break;
+      following.push_back(console::LowerCase(words[j].text));
+    }
+    std::string counted;
+    for (const std::string& word : following) {
+      counted += (counted.empty() ? "" : " ") + word;
+      if (word.ends_with('s')) return counted;
+    }
+    return following.empty() ? std::string() : following.front();
+  }
+  return std::nullopt;
 }
 
-std::optional<std::string> JudgeCountReply(std::string_view question, std::string_view answer,
-                                           const std::string& questionPlace) {
-  const std::vector<ReadWord> words = ReadWords(question);
-  std::size_t how = 0;
-  while (how + 1 < words.size() &&
-         !(console::LowerCase(words[how].text) == "how" && console::LowerCase(words[how + 1].text) == "many"))
-    ++how;
-  if (how + 1 >= words.size()) return std::nullopt;
-  // The word counted, when the question names it ("how many legs").
-  std::string unit;
-  if (how + 2 < words.size() && !ComparedForm(words[how + 2].text).empty())
-    unit = console::LowerCase(words[how + 2].text);
-
+std::optional<std::string> CountReply(const std::vector<ReadWord>& words, std::string_view answer,
+                                      const std::string& questionPlace) {
+  const std::optional<std::string> counted = CountedWords(words);
+  if (!counted) return std::nullopt;
+  const std::string& unit = *counted;
   const std::vector<std::string> answerWords = ComparedWords(answer);
   std::string numberWord;
   std::optional<std::string> digits;
@@ -133,6 +160,26 @@ std::optional<std::string> JudgeCountReply(std::string_view question, std::strin
   const bool unitStillWrong = !unit.empty() && Judged(numberWord, replies.back()) != game::Verdict::Right;
   return start + ", and the answer " + Excerpt(answer) + " has more words; store the number word alone (" +
          Quoted(numberWord) + ")" + (unitStillWrong ? ", and " + askAnew : std::string());
+}
+
+}  // namespace
+
+std::vector<AnswerProblem> JudgeAnswerForm(std::string_view answer) {
+  std::vector<AnswerProblem> problems;
+  for (auto judge : {FullStopInside, HyphenInside})
+    if (std::optional<AnswerProblem> problem = judge(answer)) problems.push_back(std::move(*problem));
+  return problems;
+}
+
+std::vector<std::string> JudgeNumberReply(std::string_view question, std::string_view answer,
+                                          const std::string& questionPlace) {
+  std::vector<std::string> problems;
+  const std::vector<ReadWord> words = ReadWords(question);
+  if (!AsksForANumber(words)) return problems;
+  for (const std::optional<std::string>& problem : {NumberAboveTen(answer, questionPlace),
+                                                     CountReply(words, answer, questionPlace)})
+    if (problem) problems.push_back(*problem);
+  return problems;
 }
 
 }  // namespace check

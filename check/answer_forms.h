@@ -12,13 +12,15 @@
 
 namespace check {
 
-// Warnings about one stored answer alone.
+// Warnings about one stored answer alone: a full stop or a hyphen inside.
 std::vector<AnswerProblem> JudgeAnswerForm(std::string_view answer);
 
-// A warning when the question asks "how many" and the answer holds a number
-// word from zero to ten that a player typing digits misses. questionPlace
-// names the question in the message ("question 3 (Animals.qst line 5)").
-std::optional<std::string> JudgeCountReply(std::string_view question, std::string_view answer,
-                                           const std::string& questionPlace);
+// Warnings, when the question asks for a number ("how many", "how old",
+// "number", "times"...), about a number in words that a player who types
+// digits misses: one above ten, or one from zero to ten after "how many"
+// (with the words counted, or in an answer of more words). questionPlace
+// names the question in the messages ("question 3 (Animals.qst line 5)").
+std::vector<std::string> JudgeNumberReply(std::string_view question, std::string_view answer,
+                                          const std::string& questionPlace);
 
 }  // namespace check

@@ -148,13 +148,13 @@ CategoryQuestions AskedQuestions(const std::string& questionFile, const std::str
   return category;
 }
 
-void CheckCountReplies(Findings& findings, const CategoryQuestions& category) {
+void CheckNumberReplies(Findings& findings, const CategoryQuestions& category) {
   for (const AskedQuestion& question : category.questions) {
     if (!question.answer) continue;
     const std::string place = "question " + std::to_string(question.position) + " (" +
                               FileNameShown(category.questionFile) + " line " + std::to_string(question.line) + ")";
-    if (std::optional<std::string> problem = JudgeCountReply(question.text, *question.answer, place))
-      findings.Warning(category.answerFile, question.answerLine, std::move(*problem));
+    for (std::string& problem : JudgeNumberReply(question.text, *question.answer, place))
+      findings.Warning(category.answerFile, question.answerLine, std::move(problem));
   }
 }
 
@@ -282,7 +282,7 @@ CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, c
   const CategoryQuestions asked = AskedQuestions(questionFile, answerFile, questions,
                                                  questionsWhole && answersWhole ? &*answerRecords : nullptr);
   CheckGiveaways(findings, asked);
-  CheckCountReplies(findings, asked);
+  CheckNumberReplies(findings, asked);
   return asked;
 }
 

@@ -40,26 +40,30 @@ TEST(AnswerFormFindingsTest, FullStopsAndHyphensInside) {
 
 TEST(AnswerFormFindingsTest, NumbersInWords) {
   ExpectFindings({
-      {"a number above ten", FirstAnswer("Twelve"),
-       {"Rivers.ans:1: warning: the answer \"Twelve\" writes out a number above ten, and a player who types it in digits "
-        "(\"12.\") is judged wrong: only the numbers 0 to 10 typed in digits stand for their words; store it in digits "
-        "(\"12\"), as most players type numbers above ten"},
+      {"a number above ten", FirstQuestion("How old is the Seine's oldest bridge?", "Twelve"),
+       {"Rivers.ans:1: warning: question 1 (Rivers.qst line 1) asks for a number, and the answer \"Twelve\" writes out "
+        "one above ten, so a player who types it in digits (\"12.\") is judged wrong: only the numbers 0 to 10 typed in "
+        "digits stand for their words; store it in digits (\"12\"), as most players type numbers above ten"},
        0},
-      {"a number of several words", FirstAnswer("One hundred and one"),
-       {"Rivers.ans:1: warning: the answer \"One hundred and one\" writes out a number above ten, and a player who types "
-        "it in digits (\"101.\") is judged wrong: only the numbers 0 to 10 typed in digits stand for their words; store "
-        "it in digits (\"101\"), as most players type numbers above ten"},
+      {"a number of several words", FirstQuestion("What is ten times ten plus one?", "One hundred and one"),
+       {"Rivers.ans:1: warning: question 1 (Rivers.qst line 1) asks for a number, and the answer \"One hundred and one\" "
+        "writes out one above ten, so a player who types it in digits (\"101.\") is judged wrong: only the numbers 0 to "
+        "10 typed in digits stand for their words; store it in digits (\"101\"), as most players type numbers above "
+        "ten"},
        0},
-      {"a hyphened number", FirstAnswer("Twenty-one"),
+      {"a hyphened number", FirstQuestion("Which number is three times seven?", "Twenty-one"),
        {"Rivers.ans:1: warning: the answer \"Twenty-one\" has a hyphen inside a word, so the game compares "
         "\"twenty-one\" as one word, and a player who types \"Twenty one.\" is judged wrong (stored with a blank in its "
         "place, it would refuse \"Twenty-one.\" instead); ask for an answer that is written without a hyphen",
-        "Rivers.ans:1: warning: the answer \"Twenty-one\" writes out a number above ten, and a player who types it in "
-        "digits (\"21.\") is judged wrong: only the numbers 0 to 10 typed in digits stand for their words; store it in "
-        "digits (\"21\"), as most players type numbers above ten"},
+        "Rivers.ans:1: warning: question 1 (Rivers.qst line 1) asks for a number, and the answer \"Twenty-one\" writes "
+        "out one above ten, so a player who types it in digits (\"21.\") is judged wrong: only the numbers 0 to 10 "
+        "typed in digits stand for their words; store it in digits (\"21\"), as most players type numbers above ten"},
        0},
-      {"numbers the game reads, and numbers within a name", FirstAnswer("ten"), {}, 0},
-      {"a title with a number", FirstAnswer("Seven Sisters"), {}, 0},
+      // A question that asks for a name holding a number: its players type
+      // the word.
+      {"a name with a number", FirstQuestion("Which war ran from 1337 to 1453?", "Hundred"), {}, 0},
+      {"numbers the game reads", FirstQuestion("What is five plus five?", "ten"), {}, 0},
+      {"a title with a number", FirstQuestion("Which cluster's name holds a number?", "Seven Sisters"), {}, 0},
   });
 }
 
@@ -76,6 +80,13 @@ TEST(AnswerFormFindingsTest, DigitsForACount) {
         "in digits, and \"2.\" is judged a near miss and \"2 rivers.\" is judged a near miss: digits stand for \"two\" "
         "only when typed alone, and the answer \"two rivers\" has more words; store the number word alone (\"two\"), and "
         "ask so that the number alone is the natural reply, or ask for something other than a count"},
+       0},
+      {"the words counted, up to the first plural",
+       FirstQuestion("How many main bridges span it?", "two"),
+       {"Rivers.ans:1: warning: question 1 (Rivers.qst line 1) asks \"how many main bridges\", so a player may type the "
+        "number in digits, and \"2 main bridges.\" is judged wrong: digits stand for \"two\" only when typed alone "
+        "(\"2.\" and \"two main bridges.\" are right); ask so that the number alone is the natural reply, or ask for "
+        "something other than a count"},
        0},
       {"nothing counted after \"how many\"", FirstQuestion("Paris has how many of them?", "two"), {}, 0},
       {"no number in the answer", FirstQuestion("How many rivers? Name the one of Paris.", "Seine"), {}, 0},
