@@ -98,4 +98,20 @@ Picture RenderScreen(const ScreenMemory& screen, const RenderOptions& options) {
   return picture;
 }
 
+bool ChangesWithBlink(const ScreenMemory& screen, bool noBlink) {
+  if (screen.cursorVisible) return true;
+  if (screen.mode == ScreenMode::Graphics || noBlink) return false;
+  const int columns = screen.Columns();
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      if (screen.At(row, column).attribute & 0x80) return true;
+    }
+  }
+  return false;
+}
+
+std::uint32_t BorderRgb(const ScreenMemory& screen) {
+  return PaletteRgb(screen.mode == ScreenMode::Graphics ? screen.graphicsBackground : screen.borderColour);
+}
+
 }  // namespace console

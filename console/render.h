@@ -27,4 +27,12 @@ std::uint32_t GraphicsRgb(int colourNumber, int background, int paletteSet);
 
 Picture RenderScreen(const ScreenMemory& screen, const RenderOptions& options = {});
 
+// Whether the picture changes with the blink phase: the line-entry cursor is
+// shown, or (unless noBlink) a blinking cell is on a text screen.
+bool ChangesWithBlink(const ScreenMemory& screen, bool noBlink);
+
+// The colour around the picture: the border colour of a text screen, the
+// background colour of the graphics screen.
+std::uint32_t BorderRgb(const ScreenMemory& screen);
+
 }  // namespace console

@@ -43,11 +43,8 @@ std::optional<NavigationKey> NavigationOf(const SDL_Keysym& key) {
 }  // namespace
 
 WindowShortcut ShortcutOf(const SDL_Keysym& key) {
-  const bool alt = (key.mod & KMOD_ALT) != 0;
-  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
-  if (alt && !ctrl && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) return WindowShortcut::ToggleFullscreen;
-  if (alt && ctrl && key.sym == SDLK_m) return WindowShortcut::ToggleMute;
-  return WindowShortcut::None;
+  const KeyModifiers modifiers{(key.mod & KMOD_SHIFT) != 0, (key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_ALT) != 0};
+  return ShortcutOf(key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER, key.sym == SDLK_m ? 'm' : 0, modifiers);
 }
 
 std::string KeyOfPress(const SDL_Keysym& key) {

@@ -8,11 +8,9 @@
 #include <string>
 
 #include "host/keyboard/pc_keys.h"
+#include "host/keyboard/window_shortcuts.h"
 
 namespace host {
-
-// Keys the window keeps for itself; every other key goes to the game.
-enum class WindowShortcut { None, ToggleFullscreen, ToggleMute };
 
 // Alt+Enter toggles full screen; Ctrl+Alt+M toggles the sound.
 WindowShortcut ShortcutOf(const SDL_Keysym& key);

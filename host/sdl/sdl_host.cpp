@@ -35,18 +35,6 @@ void ChoosePlainFramebuffer() {
   if (name == "x11" || name == "offscreen" || name == "dummy") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-bool UsesBlink(const console::ScreenMemory& screen, bool noBlink) {
-  if (screen.cursorVisible) return true;
-  if (screen.mode == console::ScreenMode::Graphics || noBlink) return false;
-  const int columns = screen.Columns();
-  for (int row = 1; row <= console::kRows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      if (screen.At(row, column).attribute & 0x80) return true;
-    }
-  }
-  return false;
-}
-
 long long EpochMicroseconds() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -117,7 +105,7 @@ void SdlHost::Present(const console::ScreenMemory& screen) {
     shown_ = screen;
     hasScreen_ = true;
     keyTakenSinceChange_ = false;
-    usesBlink_ = UsesBlink(shown_, settings_.noBlink);
+    usesBlink_ = console::ChangesWithBlink(shown_, settings_.noBlink);
     dirty_ = true;
   }
   RefreshIfDue();
@@ -142,9 +130,7 @@ void SdlHost::Draw(bool blinkVisible) {
   options.noBlink = settings_.noBlink;
   const console::Picture picture = console::RenderScreen(shown_, options);
   const FrameLayout layout = LayoutFrame(surface->w, surface->h, picture.widthPx, picture.heightPx);
-  // On the graphics screen the background colour is the border too.
-  const std::uint32_t borderRgb = console::PaletteRgb(
-      shown_.mode == console::ScreenMode::Graphics ? shown_.graphicsBackground : shown_.borderColour);
+  const std::uint32_t borderRgb = console::BorderRgb(shown_);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
     scaler_.Draw(picture, layout, borderRgb, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);

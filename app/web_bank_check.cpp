@@ -1,0 +1,24 @@
+// The question bank checker for the page: a bank the player loads is
+// checked by the game's own checker before it replaces the stored one.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "check/bank_checker.h"
+
+extern "C" {
+
+// Checks the bank in the folder. The text: a first line with the number of
+// errors and of warnings, then one line per finding and the summary line.
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* page_check_bank(const char* folder) {
+  static std::string text;
+  const check::CheckReport report = check::CheckBank(folder ? folder : ".");
+  text = std::to_string(report.ErrorCount()) + " " + std::to_string(report.WarningCount()) + "\n";
+  for (const check::Finding& finding : report.findings) text += check::FormatFinding(finding, "") + "\n";
+  text += check::SummaryLine(report) + "\n";
+  return text.c_str();
+}
+
+}

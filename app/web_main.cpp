@@ -1,0 +1,26 @@
+// The program entry of the web build: runs the game on the browser host in
+// the folder the page has prepared, again and again, each run after the
+// page asks for it ("Play again", or a bank reset or loaded).
+
+#include "app/run_program.h"
+#include "console/console.h"
+#include "host/web/web_host.h"
+#include "host/web/web_shell.h"
+
+int main() {
+  host::WebHost webHost;
+  host::WebShell shell;
+  for (;;) {
+    int status = 0;
+    {
+      console::Console console(webHost, &shell);
+      status = app::RunProgram(console);
+      if (!webHost.NewRunRequested()) console.Present();
+    }
+    if (webHost.NewRunRequested()) {
+      webHost.ClearNewRunRequest();
+      continue;
+    }
+    webHost.WaitForNewRun(status);
+  }
+}

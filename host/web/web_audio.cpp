@@ -1,0 +1,80 @@
+#include "host/web/web_audio.h"
+
+#include <algorithm>
+
+#include "host/web/page_calls.h"
+
+namespace host {
+
+namespace {
+// The first piece starts this far after the audio clock, so that it is not
+// already late when the page schedules it.
+constexpr double kStartMarginSeconds = 0.02;
+// Pieces of at most 50 ms: a muted or ended sound stops within that.
+constexpr double kPieceSeconds = 0.05;
+constexpr double kIdle = 1e9;
+}  // namespace
+
+bool WebAudio::Started() {
+  if (stream_) return true;
+  const int rate = page_audio_rate();
+  if (rate <= 0) return false;
+  stream_ = std::make_unique<SoundStream>(rate);
+  return true;
+}
+
+void WebAudio::Queue(const console::SoundEvent& sound) {
+  if (!Started()) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(0.0, sound.durationSeconds)));
+    silentQueueEnd_ = std::max(silentQueueEnd_, now) + length;
+    return;
+  }
+  stream_->Queue(sound);
+  Pump();
+}
+
+double WebAudio::QueueSeconds() {
+  if (!stream_) {
+    const std::chrono::duration<double> left = silentQueueEnd_ - std::chrono::steady_clock::now();
+    return std::max(0.0, left.count());
+  }
+  Pump();
+  const double handedOver = std::max(0.0, committedEnd_ - page_audio_time());
+  return handedOver + static_cast<double>(stream_->QueuedSamples()) / stream_->SampleRateHz();
+}
+
+void WebAudio::Play(long long count) {
+  piece_.resize(static_cast<std::size_t>(count));
+  stream_->Take(piece_.data(), static_cast<int>(count));
+  page_audio_play(piece_.data(), static_cast<int>(count), scheduledEnd_);
+  scheduledEnd_ += static_cast<double>(count) / stream_->SampleRateHz();
+}
+
+double WebAudio::Pump() {
+  if (!stream_) return kIdle;
+  const double rate = stream_->SampleRateHz();
+  const double now = page_audio_time();
+  const double lead = page_audio_lead_seconds();
+  stream_->RenderAhead();
+  // After a gap the next sound starts afresh a little after now.
+  if (scheduledEnd_ < now + kStartMarginSeconds / 2) scheduledEnd_ = committedEnd_ = now + kStartMarginSeconds;
+  const long long pieceSamples = static_cast<long long>(kPieceSeconds * rate);
+  while (scheduledEnd_ - now < lead && stream_->QueuedSamples() > 0) {
+    Play(std::min(stream_->QueuedSamples(), pieceSamples));
+    committedEnd_ = scheduledEnd_;
+    stream_->RenderAhead();
+  }
+  // The fade-out after the last sound goes last, when the pieces before it
+  // are about to run out; a sound queued before then continues the wave.
+  if (stream_->QueuedSamples() == 0 && stream_->RenderedSamples() > 0 &&
+      scheduledEnd_ - now < kStartMarginSeconds) {
+    Play(stream_->RenderedSamples());
+  }
+  if (stream_->QueuedSamples() > 0) return std::max(0.001, scheduledEnd_ - now - lead / 2);
+  if (stream_->RenderedSamples() > 0) return std::max(0.001, scheduledEnd_ - now - kStartMarginSeconds / 2);
+  return kIdle;
+}
+
+}  // namespace host
