@@ -79,7 +79,7 @@ inline bool ToleratedInSampleBank(const std::string& line) {
   const char* kinds[] = {
       "the question holds every word of its own answer", "the question offers choices with \"or\"",
       "the question names ", "this question is asked already as question", "has a full stop inside it",
-      "has a hyphen inside a word", "writes out a number above ten", "so a player may type the number in digits",
+      "has a hyphen inside a word", "writes out one above ten", "so a player may type the number in digits",
   };
   if (line.find(": warning: ") == std::string::npos) return false;
   for (const char* kind : kinds)
