@@ -1,0 +1,30 @@
+#pragma once
+// Whether the pane shows a screen as the headless runner dumps it: on text
+// screens every cell's character and colours (40 columns take two terminal
+// columns a cell), on the graphics screen the text grid's characters in the
+// text colour over the background, and nothing but blocks elsewhere.
+
+#include <set>
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "tmux/pane_capture.h"
+
+namespace tmux {
+
+struct MatchOptions {
+  int top = 0;   // where the screen starts in the pane
+  int left = 0;
+  std::set<int> skippedRows;  // dump rows (from 1) left out
+};
+
+// The differences, one line each; "" when the pane shows the screen.
+std::string Differences(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});
+
+// The characters alone agree (the pane has drawn the screen).
+bool TextMatches(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});
+
+// The terminal's colour number of a PC colour (terminal order: red 1, blue 4).
+int TerminalColour(int pcColour);
+
+}  // namespace tmux

@@ -1,0 +1,72 @@
+// Every way out of the game in a terminal leaves it as it was: the modes
+// `stty -a` shows, the main screen, the cursor shown.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "tmux/tmux_pane.h"
+
+namespace {
+
+using tmux::Capture;
+using tmux::Pane;
+
+tmux::PaneOptions InPane() {
+  tmux::PaneOptions options;
+  options.fixture = "one-category";
+  return options;
+}
+
+void ToRegistration(Pane& pane) {
+  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  pane.SendKeys({"x"});
+  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
+}
+
+void ExpectTerminalAsBefore(Pane& pane, int status) {
+  ASSERT_TRUE(pane.WaitForExit()) << pane.CaptureNow().AllText();
+  EXPECT_EQ(pane.ExitStatus(), status) << pane.StandardError();
+  EXPECT_FALSE(pane.ModesBefore().empty());
+  EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
+  EXPECT_EQ(pane.PaneFlags(), "0 1");  // the main screen, the cursor shown
+}
+
+TEST(TerminalExits, F10ShowsTheCreditsAndEndsWithStatusZero) {
+  Pane pane(InPane());
+  ToRegistration(pane);
+  pane.SendKeys({"1", "Enter"});
+  pane.SendText("Al");
+  pane.SendKeys({"Enter"});
+  pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
+  pane.SendKeys({"F10"});
+  ExpectTerminalAsBefore(pane, 0);
+}
+
+TEST(TerminalExits, CtrlCEndsAtOnceFromAnyScreen) {
+  for (const bool atTheTitle : {true, false}) {
+    SCOPED_TRACE(atTheTitle ? "at the title" : "at a prompt");
+    Pane pane(InPane());
+    if (atTheTitle) {
+      pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+    } else {
+      ToRegistration(pane);
+      pane.SendText("12");
+    }
+    pane.SendKeys({"C-c"});
+    ExpectTerminalAsBefore(pane, 0);
+  }
+}
+
+TEST(TerminalExits, AStopSignalGivesTheTerminalBack) {
+  for (const int signalNumber : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signalNumber);
+    Pane pane(InPane());
+    ToRegistration(pane);
+    ASSERT_TRUE(pane.Signal(signalNumber));
+    ExpectTerminalAsBefore(pane, 0);
+  }
+}
+
+}  // namespace

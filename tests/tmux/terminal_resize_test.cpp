@@ -1,0 +1,78 @@
+// A terminal too small for the screen asks for a bigger one while the game
+// waits; any resize draws the screen again at once, centred.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/e2e_support.h"
+#include "tmux/screen_match.h"
+#include "tmux/tmux_pane.h"
+
+namespace {
+
+using tmux::Capture;
+using tmux::MatchOptions;
+using tmux::Pane;
+
+TEST(TerminalResize, ShrunkTheGameWaitsGrownItGoesOn) {
+  e2e::RunOptions fixture;
+  fixture.fixture = "one-category";
+  const auto headless = e2e::RunScript("keys x\ndump registration\nline 1\nline Al\ndump board\n", fixture);
+  tmux::PaneOptions options;
+  options.fixture = "one-category";
+  Pane pane(options);
+  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  pane.SendKeys({"x"});
+  const e2e::Dump& registration = headless.Find("registration");
+  pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
+
+  pane.Resize(70, 20);
+  Capture small = pane.CaptureWhen([](const Capture& c) { return c.Contains("this one is 70 x 20."); });
+  EXPECT_TRUE(small.Contains("Quizzardly needs a terminal")) << small.AllText();
+  EXPECT_TRUE(small.Contains("of at least 80 x 25;")) << small.AllText();
+  // Keys typed meanwhile are not taken: the screen cannot be seen.
+  pane.SendKeys({"9"});
+
+  pane.Resize(100, 31);
+  MatchOptions centred;
+  centred.top = 3;
+  centred.left = 10;
+  Capture big = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration, centred); });
+  EXPECT_EQ(tmux::Differences(big, registration, centred), "") << big.AllText();
+  // Around the screen, its border colour: black.
+  EXPECT_EQ(big.At(0, 0).background, 0);
+  EXPECT_EQ(big.At(30, 99).background, 0);
+
+  pane.Resize(80, 25);
+  Capture again = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
+  EXPECT_EQ(tmux::Differences(again, registration), "") << again.AllText();
+  pane.SendKeys({"1", "Enter"});
+  pane.SendText("Al");
+  pane.SendKeys({"Enter"});
+  const e2e::Dump& board = headless.Find("board");
+  Capture played = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, board); });
+  EXPECT_EQ(tmux::Differences(played, board), "") << played.AllText();
+}
+
+// The graphics screen takes what room there is: twice the size, twice the
+// blocks, the text grid still readable in its cells.
+TEST(TerminalResize, TheBoardGrowsSharperInABiggerTerminal) {
+  tmux::PaneOptions options;
+  options.fixture = "one-category";
+  options.columns = 160;
+  options.rows = 50;
+  Pane pane(options);
+  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  pane.SendKeys({"x"});
+  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
+  pane.SendKeys({"1", "Enter"});
+  pane.SendText("Al");
+  pane.SendKeys({"Enter"});
+  // Each text cell is four columns by two rows; a character in its middle.
+  Capture board = pane.CaptureWhen([](const Capture& c) { return c.Text(4).find("S   k   y") != std::string::npos; });
+  EXPECT_NE(board.Text(4).find("S   k   y"), std::string::npos) << board.AllText();
+  EXPECT_EQ(board.At(48, 4 * 7 + 1).character, "A") << board.AllText();
+}
+
+}  // namespace
