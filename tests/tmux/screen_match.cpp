@@ -29,6 +29,7 @@ std::string Compare(const Capture& capture, const e2e::Dump& dump, const MatchOp
     if (options.skippedRows.count(row)) continue;
     const std::vector<std::string> characters = SplitUtf8(dump.Row(row));
     for (int column = 1; column <= width && column <= static_cast<int>(characters.size()); ++column) {
+      if (options.skippedCells.count({row, column})) continue;
       const std::string& expected = characters[static_cast<std::size_t>(column - 1)];
       const int paneRow = options.top + row - 1;
       const int paneColumn = options.left + (column - 1) * cellColumns;

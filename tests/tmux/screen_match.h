@@ -5,6 +5,7 @@
 // text colour over the background, and nothing but blocks elsewhere.
 
 #include <set>
+#include <utility>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -16,6 +17,7 @@ struct MatchOptions {
   int top = 0;   // where the screen starts in the pane
   int left = 0;
   std::set<int> skippedRows;  // dump rows (from 1) left out
+  std::set<std::pair<int, int>> skippedCells;  // (row, column) from 1 left out
 };
 
 // The differences, one line each; "" when the pane shows the screen.

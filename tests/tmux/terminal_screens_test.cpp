@@ -101,17 +101,29 @@ TEST(TerminalScreens, AQuestionWithItsTimer) {
   EXPECT_NE(later.Text(timerRow - 1), timerAtFirst);
 }
 
-// The setup menu is an 80-column screen: one terminal column a cell.
+// The setup menu is an 80-column screen: one terminal column a cell. Its
+// clock shows the time of day, which is the runner's virtual one there.
 TEST(TerminalScreens, TheSetupMenuOnEightyColumns) {
-  const auto headless = e2e::RunScript("keys x\nline 1\nline Al\nkeys +\nline setup\ndump setup\n", Fixture());
-  ASSERT_EQ(headless.Find("setup").mode, "text80");
+  const auto headless = e2e::RunScript("keys x\nline 1\nline Al\nkeys +\nline setup\nwait 1.2\ndump setup\n", Fixture());
+  const e2e::Dump& setup = headless.Find("setup");
+  ASSERT_EQ(setup.mode, "text80");
+  const int clockRow = 3;
+  const int clockColumn = static_cast<int>(setup.Row(clockRow).find("12:00:0")) + 1;
+  ASSERT_GT(clockColumn, 0) << setup.Row(clockRow);
+  MatchOptions options;
+  for (int column = clockColumn; column < clockColumn + 8; ++column) options.skippedCells.insert({clockRow, column});
   Pane pane(InPane());
   PlayToTheBoard(pane);
   pane.SendText("+");
   pane.CaptureWhen([](const Capture& c) { return c.Contains("E n t e r"); });
   pane.SendText("setup");
   pane.SendKeys({"Enter"});
-  ExpectShows(pane, headless.Find("setup"));
+  const Capture shown = pane.CaptureWhen([&](const Capture& c) {
+    return tmux::TextMatches(c, setup, options) && c.Text(clockRow - 1, clockColumn - 1, 8)[2] == ':';
+  });
+  EXPECT_EQ(tmux::Differences(shown, setup, options), "") << shown.AllText();
+  const std::string time = shown.Text(clockRow - 1, clockColumn - 1, 8);
+  EXPECT_TRUE(time.size() == 8 && time[2] == ':' && time[5] == ':') << time;
 }
 
 }  // namespace
