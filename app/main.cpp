@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Terminal: break;
     case app::Options::Mode::Window: break;
   }
+  // Without a terminal to play in, nothing is chosen or copied.
+  if (options->mode == app::Options::Mode::Terminal && !app::CanPlayInTerminal()) return 2;
   // The hosts a player plays on: the game plays in the folder chosen here.
   if (!app::EnterBankFolder(options->bankFolder)) return 1;
   if (options->mode == app::Options::Mode::Terminal) return app::RunTerminal(*options);

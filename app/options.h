@@ -42,6 +42,9 @@ int RunTerminal(const Options& options);  // run_terminal.cpp
 // No display to open a window on, but standard input and output are a
 // terminal: the window's mode plays in the terminal.
 bool NoDisplayButATerminal();             // run_terminal.cpp
+// Whether this process can play in its terminal; when not, the message
+// saying why is written to standard error.
+bool CanPlayInTerminal();                 // run_terminal.cpp
 int RunCheck(const Options& options);     // run_check.cpp
 int RunExport(const Options& options);    // run_export.cpp
 int RunImport(const Options& options);    // run_import.cpp

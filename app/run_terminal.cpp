@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/final_screen.h"
 #include "app/options.h"
@@ -44,7 +45,15 @@ void UseUtf8() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+void SayWhyNot(const std::string& reason) { std::cerr << "quizzardly: cannot play in the terminal: " << reason << "\n"; }
+
 }  // namespace
+
+bool CanPlayInTerminal() {
+  const std::string problem = host::TerminalProblem();
+  if (!problem.empty()) SayWhyNot(problem);
+  return problem.empty();
+}
 
 int RunTerminal(const Options& options) {
   UseUtf8();
@@ -55,7 +64,7 @@ int RunTerminal(const Options& options) {
   try {
     terminal.emplace(settings);
   } catch (const host::TerminalUnavailable& error) {
-    std::cerr << "quizzardly: cannot play in the terminal: " << error.what() << "\n";
+    SayWhyNot(error.what());
     return 2;
   }
   int status = 0;
@@ -76,6 +85,8 @@ int RunTerminal(const Options& options) {
 #else
 
 // A build without the terminal host (configured with QUIZZARDLY_TERMINAL=OFF).
+bool CanPlayInTerminal() { return true; }
+
 int RunTerminal(const Options&) {
   std::cerr << "quizzardly: this build cannot play in a terminal; use the headless runner: quizzardly --script FILE\n";
   return 2;
