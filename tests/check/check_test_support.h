@@ -70,23 +70,6 @@ inline std::vector<std::string> FindingLines(const check::CheckReport& report) {
   return lines;
 }
 
-// Tolerated in the sample bank until its authors have written it for them:
-// the warnings of a question that gives an answer away (its own, as one of
-// its choices, or another's), of a question asked twice, and of answer forms
-// a player types otherwise (a full stop or hyphen inside, a number in words).
-// Remove this, and its use in the sample bank tests, once data/ is clean.
-inline bool ToleratedInSampleBank(const std::string& line) {
-  const char* kinds[] = {
-      "the question holds every word of its own answer", "the question offers choices with \"or\"",
-      "the question names ", "this question is asked already as question", "has a full stop inside it",
-      "has a hyphen inside a word", "writes out one above ten", "so a player may type the number in digits",
-  };
-  if (line.find(": warning: ") == std::string::npos) return false;
-  for (const char* kind : kinds)
-    if (line.find(kind) != std::string::npos) return true;
-  return false;
-}
-
 // A case of the finding tables: changes to the clean bank, every line the
 // checker prints for them and its exit status.
 struct FindingCase {

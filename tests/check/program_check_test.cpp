@@ -77,16 +77,8 @@ TEST(ProgramCheckTest, ACleanBankInTheCurrentFolder) {
 
 TEST(ProgramCheckTest, TheSampleBank) {
   const ProgramRun run = RunProgram(QUIZZARDLY_SOURCE_DIR, {"--check", "data"});
-  // Until the bank is rewritten for them, warnings of the kinds that
-  // ToleratedInSampleBank names may stand before the summary; then the
-  // summary ends with "0 errors, 0 warnings" and is the only line again.
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(run.out.substr(start, end - start));
-  ASSERT_FALSE(lines.empty()) << run.out;
-  EXPECT_NE(lines.back().find("questions checked: 0 errors, "), std::string::npos) << run.out;
-  lines.pop_back();
-  for (const std::string& line : lines) EXPECT_TRUE(ToleratedInSampleBank(line)) << line;
+  EXPECT_TRUE(run.out.ends_with("questions checked: 0 errors, 0 warnings\n")) << run.out;
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "no finding: " << run.out;
   EXPECT_EQ(run.exitStatus, 0);
 }
 

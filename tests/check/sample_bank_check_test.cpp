@@ -13,10 +13,7 @@ namespace {
 
 TEST(SampleBankCheckTest, NoErrorsAndNoWarnings) {
   const check::CheckReport report = check::CheckBank(std::filesystem::path(QUIZZARDLY_SOURCE_DIR) / "data");
-  std::vector<std::string> lines = FindingLines(report);
-  // Until the bank is rewritten for them (see ToleratedInSampleBank).
-  std::erase_if(lines, ToleratedInSampleBank);
-  EXPECT_EQ(lines, std::vector<std::string>{});
+  EXPECT_EQ(FindingLines(report), std::vector<std::string>{});
   EXPECT_GE(report.categoryCount, 3);
   EXPECT_GE(report.questionCount, 4 * report.categoryCount);
   EXPECT_EQ(check::ExitStatus(report), 0);
