@@ -72,13 +72,62 @@ export async function pressKey(page, key) {
 // The canvas's pixels: {widthPx, heightPx, rgb} with rgb as 0xRRGGBB.
 export async function canvasPicture(page) {
   const { widthPx, heightPx, rgba } = await page.evaluate(() => {
+    // Read through a copy, so that the page's own canvas is never read back.
     const canvas = document.getElementById('canvas');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
     return { widthPx: canvas.width, heightPx: canvas.height, rgba: Array.from(data) };
   });
   const rgb = new Uint32Array(widthPx * heightPx);
   for (let i = 0; i < rgb.length; i++) rgb[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
   return { widthPx, heightPx, rgb };
+}
+
+// The files of the bank as the page keeps them in IndexedDB, by name.
+export async function storedBank(page) {
+  const stored = await page.evaluate(() => new Promise((done, fail) => {
+    const open = indexedDB.open('quizzardly');
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('bank').objectStore('bank');
+      const names = store.getAllKeys();
+      const values = store.getAll();
+      values.onsuccess = () => {
+        done(names.result.map((name, i) => [name, Array.from(new Uint8Array(values.result[i]))]));
+        open.result.close();
+      };
+    };
+  }));
+  return new Map(stored.map(([name, bytes]) => [name, Buffer.from(bytes)]));
+}
+
+// The sample bank's files, by name.
+export function sampleBank() {
+  return new Map(readdirSync(sampleFolder).map((name) => [name, readFileSync(join(sampleFolder, name))]));
+}
+
+// The names whose contents differ between two banks (or are in one only).
+export function bankDifferences(a, b) {
+  const names = new Set([...a.keys(), ...b.keys()]);
+  return [...names].filter((name) => !a.has(name) || !b.has(name) || !a.get(name).equals(b.get(name))).sort();
+}
+
+// Registers the players from the title on; resolves at the board.
+export async function registerPlayers(page, names) {
+  await typeKeys(page, 'x');
+  await waitForText(page, 'Number of players');
+  await typeKeys(page, String(names.length));
+  await pressKey(page, 'Enter');
+  for (const name of names) {
+    await waitForText(page, `Player Number  ${names.indexOf(name) + 1} ?`);
+    await typeKeys(page, name);
+    await pressKey(page, 'Enter');
+  }
+  await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
 }
 
 // --- the text on the screen, read back by the game's own font ---
@@ -233,6 +282,21 @@ function records(text) {
     const match = /^\s*(-?\d+)\s*,\s*"([^"]*)"?/.exec(line);
     return match ? { number: Number(match[1]), text: match[2] } : null;
   }).filter(Boolean);
+}
+
+// The question on the question screen: its lines joined by blanks.
+export function askedQuestion(rows) {
+  const first = rows.findIndex((row) => row.includes('The Question is'));
+  const prompt = rows.findIndex((row) => row.includes('►'));
+  return rows.slice(first + 1, prompt).map((row) => row.trim()).filter(Boolean).join(' ');
+}
+
+// The bank's answer to the question on the screen.
+export function answerOf(rows, folder = sampleFolder) {
+  const asked = askedQuestion(rows);
+  const found = bankQuestions(folder).find((entry) => entry.question === asked);
+  if (!found) throw new Error(`no question of the bank reads "${asked}"`);
+  return found.answer;
 }
 
 // Every question of a bank folder with its answer: [{question, answer}],

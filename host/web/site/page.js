@@ -242,14 +242,16 @@
   }
 
   function newRun() {
-    findings.hidden = true;
     playAgain.hidden = true;
     if (state === 'ended') setState('playing');
     if (game) game._page_new_run();
     wake();
   }
 
-  playAgain.addEventListener('click', blurAfter(newRun));
+  playAgain.addEventListener('click', blurAfter(() => {
+    findings.hidden = true;
+    newRun();
+  }));
   $('fullscreen').addEventListener('click', blurAfter(toggleFullscreen));
   muteButton.addEventListener('click', blurAfter(() => setMuted(!muted)));
   noBlinkButton.addEventListener('click', blurAfter(() => setNoBlink(!noBlink)));

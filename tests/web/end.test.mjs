@@ -1,0 +1,82 @@
+// Keys the page takes, the shell entry, an idle screen that draws nothing,
+// and the end: F10 ends on the credits, and "Play again" starts a new run
+// without a reload.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import {
+  canvasPicture, headlessShots, openPage, openSite, pictureDifference, pressKey, registerPlayers, sleep, startGame,
+  typeKeys, waitForState, waitForText,
+} from './site.mjs';
+
+let site;
+let tab;
+before(async () => {
+  site = await openSite();
+  tab = await openPage(site, {
+    beforeLoad: () => {
+      window.pageLoads = (window.pageLoads || 0) + 1;
+      window.keysLeftToBrowser = [];
+      window.addEventListener('keydown', (event) => {
+        if (!event.defaultPrevented) window.keysLeftToBrowser.push(event.key);
+      });
+    },
+  });
+});
+after(async () => { await site.close(); });
+
+const frames = (page) => page.evaluate(() => Number(document.body.dataset.frames));
+
+test('the title, waiting for a key, draws no frame', async () => {
+  const { page } = tab;
+  await startGame(page);
+  await sleep(300);
+  const before = await frames(page);
+  await sleep(1500);
+  assert.equal(await frames(page), before);
+});
+
+test('every key the game takes is kept from the browser; the system key\'s presses are not', async () => {
+  const { page } = tab;
+  await typeKeys(page, 'x');
+  await waitForText(page, 'Number of players');
+  await page.evaluate(() => { window.keysLeftToBrowser = []; });
+  for (const key of ['Space', 'Tab', 'Backspace', 'ArrowDown', 'F5', "'", '/']) await pressKey(page, key);
+  await page.keyboard.down('Control');
+  await pressKey(page, 'r');
+  await page.keyboard.up('Control');
+  await page.keyboard.down('Meta');
+  await pressKey(page, 'r');
+  await page.keyboard.up('Meta');
+  assert.deepEqual(await page.evaluate(() => window.keysLeftToBrowser), ['Control', 'Meta', 'r']);
+});
+
+test('the chooser\'s shell entry says on the screen that the browser has none, and a key returns', async () => {
+  const { page } = tab;
+  await page.reload();
+  await startGame(page);
+  await registerPlayers(page, ['Ann']);
+  await typeKeys(page, '+');
+  await sleep(500);
+  await typeKeys(page, 'shell');
+  await pressKey(page, 'Enter');
+  await waitForText(page, 'The browser has no command shell: press any key to return to the game.');
+  await typeKeys(page, 'x');
+  await waitForText(page, /^(?![\s\S]*no command shell)/);
+  assert.equal((await canvasPicture(page)).widthPx, 320, 'back on the 40-column graphics screen');
+});
+
+test('F10 ends on the credits, and "Play again" starts a new run without a reload', async () => {
+  const { page, problems } = tab;
+  await pressKey(page, 'F10');
+  await waitForState(page, 'ended');
+  await waitForText(page, 'Thanks for playing.');
+  assert.equal(await page.$eval('#play-again', (button) => button.hidden), false);
+  await page.click('#play-again');
+  await waitForState(page, 'playing');
+  const { title } = headlessShots('shot title.png\n', ['title']);
+  await sleep(500);
+  assert.deepEqual(pictureDifference(await canvasPicture(page), title), { count: 0, first: null });
+  assert.equal(await page.evaluate(() => window.pageLoads), 1);
+  await registerPlayers(page, ['Bo']);
+  assert.deepEqual(problems, []);
+});
