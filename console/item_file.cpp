@@ -197,8 +197,9 @@ void ItemFile::Abandon() {
   buffer_.clear();
   if (mode_ == FileMode::Append && fd_ >= 0 && completeLength_ >= 0) {
     // Complete records stay; a record cut short by a failed write is taken
-    // back, so no half record is left behind.
-    (void)::ftruncate(fd_, completeLength_);
+    // back, so no half record is left behind. When even that fails there is
+    // nothing more to do: the file's owner has the error already.
+    [[maybe_unused]] const int cut = ::ftruncate(fd_, completeLength_);
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
