@@ -59,6 +59,22 @@ TEST(TerminalExits, CtrlCEndsAtOnceFromAnyScreen) {
   }
 }
 
+// A file error ends the game through the error report, which waits for a
+// key; the run ends with status 1.
+TEST(TerminalExits, TheErrorReportWaitsForAKeyAndEndsWithStatusOne) {
+  tmux::PaneOptions options = InPane();
+  options.removedFiles = {"cat.dat"};
+  Pane pane(options);
+  ToRegistration(pane);
+  pane.SendKeys({"1", "Enter"});
+  pane.SendText("Al");
+  pane.SendKeys({"Enter"});
+  const Capture report = pane.CaptureWhen([](const Capture& c) { return c.Contains("H i t   a n y   k e y"); });
+  EXPECT_TRUE(report.Contains("F i l e   n o t   f o u n d")) << report.AllText();
+  pane.SendKeys({"Space"});
+  ExpectTerminalAsBefore(pane, 1);
+}
+
 TEST(TerminalExits, AStopSignalGivesTheTerminalBack) {
   for (const int signalNumber : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signalNumber);

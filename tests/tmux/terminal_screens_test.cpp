@@ -53,7 +53,11 @@ TEST(TerminalScreens, RegistrationBoardAndScoresAsTheHeadlessRunnerDumpsThem) {
   Pane pane(InPane());
   pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
   pane.SendKeys({"x"});
-  ExpectShows(pane, headless.Find("registration"));
+  const e2e::Dump& registration = headless.Find("registration");
+  ExpectShows(pane, registration);
+  // The line entry's cursor is the terminal's, where the dump has it.
+  EXPECT_EQ(pane.Cursor(), std::to_string(registration.cursorRow - 1) + "," +
+                               std::to_string(2 * (registration.cursorColumn - 1)) + " 1");
   pane.SendKeys({"1", "Enter"});
   pane.SendText("Al");
   pane.SendKeys({"Enter"});

@@ -60,6 +60,7 @@ Pane::Pane(const PaneOptions& options) {
   if (!options.fixture.empty()) {
     fs::copy(fs::path(QUIZZARDLY_FIXTURES) / options.fixture, folder_, fs::copy_options::recursive);
   }
+  for (const std::string& name : options.removedFiles) fs::remove(fs::path(folder_) / name);
   std::string run = "cd " + Quoted(folder_) + "\nexport LANG=C.UTF-8 LC_ALL=C.UTF-8\nunset DISPLAY WAYLAND_DISPLAY\n";
   for (const auto& [name, value] : options.environment) {
     run += value.empty() ? "unset " + name + "\n" : "export " + name + "=" + Quoted(value) + "\n";
@@ -70,7 +71,12 @@ Pane::Pane(const PaneOptions& options) {
   std::ofstream(scratch_ + "/run.sh") << run;
   Tmux("new-session -d -s game -x " + std::to_string(options.columns) + " -y " + std::to_string(options.rows) +
        " " + Quoted("sh " + scratch_ + "/run.sh"));
+  // A bell in the pane leaves a file behind.
+  Tmux("set-option -g monitor-bell on \\; set-option -g bell-action any \\; set-hook -g alert-bell " +
+       Quoted("run-shell " + Quoted("touch " + Quoted(scratch_ + "/bell"))));
 }
+
+bool Pane::BellRang() const { return fs::exists(scratch_ + "/bell"); }
 
 Pane::~Pane() {
   Tmux("kill-server");
@@ -144,6 +150,12 @@ int Pane::ExitStatus() const {
 std::string Pane::StandardError() const { return ReadFile(scratch_ + "/stderr"); }
 std::string Pane::ModesBefore() const { return ReadFile(scratch_ + "/before"); }
 std::string Pane::ModesAfter() const { return ReadFile(scratch_ + "/after"); }
+
+std::string Pane::Cursor() {
+  std::string cursor = Tmux("display-message -p -t game '#{cursor_y},#{cursor_x} #{cursor_flag}'");
+  while (!cursor.empty() && (cursor.back() == '\n' || cursor.back() == '\r')) cursor.pop_back();
+  return cursor;
+}
 
 std::string Pane::PaneFlags() {
   std::string flags = Tmux("display-message -p -t game '#{alternate_on} #{cursor_flag}'");

@@ -19,6 +19,7 @@ struct PaneOptions {
   int columns = 80;
   int rows = 25;
   std::map<std::string, std::string> environment;  // set for the program ("" unsets)
+  std::vector<std::string> removedFiles;           // taken out of the fixture's copy
 };
 
 class Pane {
@@ -51,6 +52,11 @@ class Pane {
   // tmux's view of the pane now: "alternate cursor", as "0 1" once the
   // program has left the alternate screen with the cursor shown.
   std::string PaneFlags();
+  // The terminal's bell has rung in the pane.
+  bool BellRang() const;
+  // Where the terminal's cursor is and whether it shows: "row,column shown"
+  // from 0, as "9,58 1".
+  std::string Cursor();
   // The folder the program plays in.
   const std::string& Folder() const { return folder_; }
 
