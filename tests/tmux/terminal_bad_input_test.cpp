@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "tmux/game_steps.h"
 #include "tmux/screen_match.h"
 #include "tmux/tmux_pane.h"
 
@@ -56,7 +57,7 @@ TEST(TerminalBadInput, ATerminalWithoutColoursPlaysInBoldAndReverse) {
   options.fixture = "one-category";
   options.environment["TERM"] = "vt100";
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  tmux::WaitForTitle(pane);
   pane.SendKeys({"x"});
   const Capture shown = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
   ASSERT_TRUE(tmux::TextMatches(shown, registration)) << shown.AllText();
@@ -77,7 +78,7 @@ TEST(TerminalBadInput, DirectColourShowsTheExactPalette) {
   options.fixture = "one-category";
   options.environment["TERM"] = "tmux-direct";
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  tmux::WaitForTitle(pane);
   pane.SendKeys({"x"});
   const Capture shown = pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
   // Blue is 0000AA, the prompt's white AAAAAA.
@@ -92,9 +93,7 @@ TEST(TerminalBadInput, UnknownKeySequencesAreIgnored) {
   tmux::PaneOptions options;
   options.fixture = "one-category";
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
-  pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
+  tmux::ToRegistration(pane);
   // CSI and SS3 sequences no terminal description names, an OSC string,
   // Alt+letter; then the one key.
   pane.SendBytes({0x1b, '[', '3', '7', ';', '9', '~'});
@@ -112,7 +111,7 @@ TEST(TerminalBadInput, WithoutADisplayTheWindowsModePlaysInTheTerminal) {
   options.fixture = "one-category";
   options.arguments = {};
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  tmux::WaitForTitle(pane);
   pane.SendKeys({"C-c"});
   ASSERT_TRUE(pane.WaitForExit());
   EXPECT_EQ(pane.ExitStatus(), 0);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tmux/game_steps.h"
 #include "tmux/tmux_pane.h"
 
 namespace {
@@ -17,15 +18,7 @@ bool BellRangAtARefusal(bool bell) {
   options.fixture = "one-category";
   if (bell) options.arguments.push_back("--bell");
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
-  pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
-  pane.SendKeys({"1", "Enter"});
-  pane.SendText("Al");
-  pane.SendKeys({"Enter"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
-  pane.SendText("+");
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("E n t e r"); });
+  tmux::ToTheChooser(pane);
   pane.SendText("nothing here");
   pane.SendKeys({"Enter"});
   pane.CaptureWhen([&](const Capture&) { return pane.BellRang(); }, std::chrono::seconds(bell ? 10 : 2));

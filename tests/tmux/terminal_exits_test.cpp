@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "tmux/game_steps.h"
 #include "tmux/tmux_pane.h"
 
 namespace {
@@ -19,12 +20,6 @@ tmux::PaneOptions InPane() {
   return options;
 }
 
-void ToRegistration(Pane& pane) {
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
-  pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
-}
-
 void ExpectTerminalAsBefore(Pane& pane, int status) {
   ASSERT_TRUE(pane.WaitForExit()) << pane.CaptureNow().AllText();
   EXPECT_EQ(pane.ExitStatus(), status) << pane.StandardError();
@@ -35,11 +30,7 @@ void ExpectTerminalAsBefore(Pane& pane, int status) {
 
 TEST(TerminalExits, F10ShowsTheCreditsAndEndsWithStatusZero) {
   Pane pane(InPane());
-  ToRegistration(pane);
-  pane.SendKeys({"1", "Enter"});
-  pane.SendText("Al");
-  pane.SendKeys({"Enter"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
+  tmux::ToTheBoard(pane);
   pane.SendKeys({"F10"});
   ExpectTerminalAsBefore(pane, 0);
 }
@@ -49,9 +40,9 @@ TEST(TerminalExits, CtrlCEndsAtOnceFromAnyScreen) {
     SCOPED_TRACE(atTheTitle ? "at the title" : "at a prompt");
     Pane pane(InPane());
     if (atTheTitle) {
-      pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+      tmux::WaitForTitle(pane);
     } else {
-      ToRegistration(pane);
+      tmux::ToRegistration(pane);
       pane.SendText("12");
     }
     pane.SendKeys({"C-c"});
@@ -65,7 +56,7 @@ TEST(TerminalExits, TheErrorReportWaitsForAKeyAndEndsWithStatusOne) {
   tmux::PaneOptions options = InPane();
   options.removedFiles = {"cat.dat"};
   Pane pane(options);
-  ToRegistration(pane);
+  tmux::ToRegistration(pane);
   pane.SendKeys({"1", "Enter"});
   pane.SendText("Al");
   pane.SendKeys({"Enter"});
@@ -79,7 +70,7 @@ TEST(TerminalExits, AStopSignalGivesTheTerminalBack) {
   for (const int signalNumber : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signalNumber);
     Pane pane(InPane());
-    ToRegistration(pane);
+    tmux::ToRegistration(pane);
     ASSERT_TRUE(pane.Signal(signalNumber));
     ExpectTerminalAsBefore(pane, 0);
   }

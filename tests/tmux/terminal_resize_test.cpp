@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "tmux/game_steps.h"
 #include "tmux/screen_match.h"
 #include "tmux/tmux_pane.h"
 
@@ -22,7 +23,7 @@ TEST(TerminalResize, ShrunkTheGameWaitsGrownItGoesOn) {
   tmux::PaneOptions options;
   options.fixture = "one-category";
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  tmux::WaitForTitle(pane);
   pane.SendKeys({"x"});
   const e2e::Dump& registration = headless.Find("registration");
   pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
@@ -63,9 +64,7 @@ TEST(TerminalResize, TheBoardGrowsSharperInABiggerTerminal) {
   options.columns = 160;
   options.rows = 50;
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
-  pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
+  tmux::ToRegistration(pane);
   pane.SendKeys({"1", "Enter"});
   pane.SendText("Al");
   pane.SendKeys({"Enter"});

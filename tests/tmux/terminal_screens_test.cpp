@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/e2e_support.h"
+#include "tmux/game_steps.h"
 #include "tmux/screen_match.h"
 #include "tmux/tmux_pane.h"
 
@@ -35,23 +36,12 @@ void ExpectShows(Pane& pane, const e2e::Dump& dump, const MatchOptions& options 
   EXPECT_EQ(tmux::Differences(capture, dump, options), "") << "the pane shows:\n" << capture.AllText();
 }
 
-// From the title to the board: one player, "Al".
-void PlayToTheBoard(Pane& pane) {
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
-  pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
-  pane.SendKeys({"1", "Enter"});
-  pane.SendText("Al");
-  pane.SendKeys({"Enter"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
-}
-
 // Title, registration, the board, the scores screen: one game in both.
 TEST(TerminalScreens, RegistrationBoardAndScoresAsTheHeadlessRunnerDumpsThem) {
   const auto headless =
       e2e::RunScript("keys x\ndump registration\nline 1\nline Al\ndump board\nkeys E\ndump scores\n", Fixture());
   Pane pane(InPane());
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  tmux::WaitForTitle(pane);
   pane.SendKeys({"x"});
   const e2e::Dump& registration = headless.Find("registration");
   ExpectShows(pane, registration);
@@ -83,7 +73,7 @@ TEST(TerminalScreens, AQuestionWithItsTimer) {
     if (question.Row(row).find("Bonus") != std::string::npos) options.skippedRows.insert(row);
   }
   Pane pane(InPane());
-  PlayToTheBoard(pane);
+  tmux::ToTheBoard(pane);
   pane.SendText("a1");
   const Capture first = pane.CaptureWhen([&](const Capture& c) {
     MatchOptions without = options;
@@ -117,9 +107,7 @@ TEST(TerminalScreens, TheSetupMenuOnEightyColumns) {
   MatchOptions options;
   for (int column = clockColumn; column < clockColumn + 8; ++column) options.skippedCells.insert({clockRow, column});
   Pane pane(InPane());
-  PlayToTheBoard(pane);
-  pane.SendText("+");
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("E n t e r"); });
+  tmux::ToTheChooser(pane);
   pane.SendText("setup");
   pane.SendKeys({"Enter"});
   const Capture shown = pane.CaptureWhen([&](const Capture& c) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "tmux/game_steps.h"
 #include "tmux/tmux_pane.h"
 
 namespace {
@@ -19,15 +20,7 @@ TEST(TerminalShell, TheShellRunsInTheTerminalAndTheBoardComesBack) {
   options.fixture = "one-category";
   options.environment["SHELL"] = "/bin/sh";
   Pane pane(options);
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
-  pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
-  pane.SendKeys({"1", "Enter"});
-  pane.SendText("Al");
-  pane.SendKeys({"Enter"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
-  pane.SendText("+");
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("E n t e r"); });
+  tmux::ToTheChooser(pane);
   pane.SendText("shell");
   pane.SendKeys({"Enter"});
   const Capture inShell = pane.CaptureWhen([](const Capture& c) { return c.Contains("type exit to return"); });
