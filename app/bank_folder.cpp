@@ -155,7 +155,9 @@ std::optional<BankFolder> ChooseBankFolder(const std::string& bankOption, const 
   const bool missing = !fs::exists(fs::symlink_status(data, ignored));
   bool seeded = false;
   if (missing || IsEmptyFolder(data)) {
-    const fs::path target = missing ? data : fs::canonical(data, ignored);
+    // An empty folder is replaced where it really is, a link to it kept.
+    fs::path target = missing ? data : fs::canonical(data, ignored);
+    if (target.empty()) target = data;
     if (!Seed(places.sampleBank, target, error)) return std::nullopt;
     seeded = true;
   }

@@ -240,6 +240,19 @@ TEST_F(BankFolderTest, TheDataFolderIsWhereTheBaseDirectoryRulesSay) {
   }
 }
 
+// A data folder linked to an empty folder elsewhere (another disk) is filled
+// there, and the link stays.
+TEST_F(BankFolderTest, FillsAnEmptyFolderTheDataFolderLinksTo) {
+  const fs::path elsewhere = scratch_.Path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directories(DefaultDataFolder().parent_path());
+  fs::create_directory_symlink(elsewhere, DefaultDataFolder());
+  const Launch launch = StartWindow({}, Environment(), start_);
+  EXPECT_EQ(launch.folder, elsewhere);
+  EXPECT_TRUE(fs::is_symlink(DefaultDataFolder()));
+  EXPECT_EQ(ReadFile(elsewhere / "setup.dat"), kSampleFiles.at("setup.dat"));
+}
+
 TEST_F(BankFolderTest, RefusesADataFolderWithoutABankAndLeavesItAsItIs) {
   const fs::path data = DefaultDataFolder();
   fs::create_directories(data);
