@@ -21,7 +21,7 @@ namespace {
 std::optional<std::string> ReadCsvFile(const std::string& name) {
   struct stat status {};
   if (::stat(name.c_str(), &status) != 0) {
-    std::cerr << "quizzardly: cannot read '" << name << "': " << console::FileErrorText(errno) << "\n";
+    std::cerr << "quizzardly: cannot read '" << name << "': " << console::FileErrorText(console::FileErrorKindOf(errno)) << "\n";
     return std::nullopt;
   }
   if (!S_ISREG(status.st_mode)) {

@@ -10,7 +10,6 @@ namespace bank {
 
 namespace {
 
-constexpr const char* kSettingsFile = "setup.dat";
 constexpr const char* kLoadingTune =
     "mb t130 o3gaddaggdefgabo4 c o3b.adeaafgdefcaadd gfagecfgaccdaggf..";
 

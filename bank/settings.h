@@ -7,6 +7,8 @@ namespace console { class Console; }
 
 namespace bank {
 
+inline constexpr const char* kSettingsFile = "setup.dat";
+
 struct Settings {
   float timerSeconds = 0;
   std::string newBoardNewCategories;

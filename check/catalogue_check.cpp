@@ -47,7 +47,7 @@ void CheckName(Findings& findings, const std::string& file, const TextItem& item
                    "the name " + Excerpt(name) + " gives the file names " +
                        FileNameShown(bank::QuestionFileName(name)) + " and " +
                        FileNameShown(bank::AnswerFileName(name)) +
-                       ", which are no plain file names of the folder, so " + GameStops("Bad file name") +
+                       ", which are no plain file names of the folder, so " + GameStops(console::FileErrorKind::BadFileName) +
                        " when the category is drawn; leave \"/\" and \"\\\" out of the first 8 characters");
   }
 }
@@ -78,12 +78,12 @@ std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findi
     if (!item) {
       if (items.empty()) {
         findings.Error(file, 0,
-                       "the catalogue is empty, so " + GameStops("Input past end of file") +
+                       "the catalogue is empty, so " + GameStops(console::FileErrorKind::InputPastEndOfFile) +
                            "; write one category name a line");
       } else {
         findings.Error(file, lineBefore,
-                       "only blanks or empty lines follow the last name, so the game reads past the end and "
-                       "stops with \"Input past end of file\"; delete them");
+                       "only blanks or empty lines follow the last name, so the game reads past the end and " +
+                           StopsWith(console::FileErrorKind::InputPastEndOfFile) + "; delete them");
       }
       break;
     }

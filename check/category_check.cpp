@@ -36,18 +36,18 @@ void CheckEnd(Findings& findings, const std::string& file, const RecordFile& rec
   switch (records.end) {
     case FileEnd::Complete: return;
     case FileEnd::Empty:
-      findings.Error(file, 0, "the file is empty, so " + GameStops("Input past end of file") + WhenDrawn(name) +
+      findings.Error(file, 0, "the file is empty, so " + GameStops(console::FileErrorKind::InputPastEndOfFile) + WhenDrawn(name) +
                                   "; add records, or remove the category from the catalogue");
       return;
     case FileEnd::CutShort:
       findings.Error(file, records.endLine,
                      "the record is cut short: it has its number but no text, so " +
-                         GameStops("Input past end of file") + WhenDrawn(name) + "; complete it or delete it");
+                         GameStops(console::FileErrorKind::InputPastEndOfFile) + WhenDrawn(name) + "; complete it or delete it");
       return;
     case FileEnd::LooseEnd:
       findings.Error(file, records.endLine,
-                     "only blanks or empty lines follow the last record, so the game reads past the end and "
-                     "stops with \"Input past end of file\"" + WhenDrawn(name) + "; delete them");
+                     "only blanks or empty lines follow the last record, so the game reads past the end and " +
+                         StopsWith(console::FileErrorKind::InputPastEndOfFile) + WhenDrawn(name) + "; delete them");
       return;
   }
 }
@@ -222,25 +222,25 @@ CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, c
   // files missing alike are told in one line.
   const FileBytes questionBytes = folder.Read(questionFile);
   const FileBytes answerBytes = folder.Read(answerFile);
-  auto mend = [](const std::string& errorText, const char* it) {
-    return errorText == "File not found" ? std::string("; create ") + it + " (the question editor does), or correct the name"
+  auto mend = [](console::FileErrorKind error, const char* it) {
+    return error == console::FileErrorKind::FileNotFound ? std::string("; create ") + it + " (the question editor does), or correct the name"
                                          : std::string("; make ") + it + " readable";
   };
-  if (!questionBytes.bytes && !answerBytes.bytes && questionBytes.errorText == answerBytes.errorText &&
+  if (!questionBytes.bytes && !answerBytes.bytes && questionBytes.error == answerBytes.error &&
       folder.OtherCase(questionFile).empty() && folder.OtherCase(answerFile).empty()) {
     findings.Error(catalogueFile, category.line,
                    FileNameShown(questionFile) + " and " + FileNameShown(answerFile) + ", the files of " +
-                       Excerpt(name) + ", " + (questionBytes.errorText == "File not found" ? "are missing" : "cannot be read") +
-                       ", so " + GameStops(questionBytes.errorText) + WhenDrawn(name) +
-                       mend(questionBytes.errorText, "them"));
+                       Excerpt(name) + ", " + (questionBytes.error == console::FileErrorKind::FileNotFound ? "are missing" : "cannot be read") +
+                       ", so " + GameStops(questionBytes.error) + WhenDrawn(name) +
+                       mend(questionBytes.error, "them"));
   } else {
     for (const auto& [file, bytes, what] : {std::tuple{&questionFile, &questionBytes, "question"},
                                             std::tuple{&answerFile, &answerBytes, "answer"}}) {
       if (bytes->bytes) continue;
       findings.Error(catalogueFile, category.line,
                      FileNameShown(*file) + ", the " + what + " file of " + Excerpt(name) + ", " +
-                         UnreadableFile(folder, *file, bytes->errorText) + ", so " + GameStops(bytes->errorText) +
-                         WhenDrawn(name) + mend(bytes->errorText, "it"));
+                         UnreadableFile(folder, *file, bytes->error) + ", so " + GameStops(bytes->error) +
+                         WhenDrawn(name) + mend(bytes->error, "it"));
     }
   }
   std::optional<RecordFile> questionRecords, answerRecords;

@@ -13,9 +13,6 @@
 
 namespace check {
 
-inline constexpr const char* kSettingsFile = "setup.dat";
-inline constexpr const char* kScoreFile = "score.dat";
-
 // A file name as it stands in another file, with where it stands.
 struct NamedFile {
   std::string name;
@@ -43,9 +40,11 @@ std::string FileNameShown(std::string_view name);
 
 // What is wrong with a file that cannot be read: "is missing" (with a hint
 // when only the letter case differs), "cannot be read", ...
-std::string UnreadableFile(const FolderFiles& folder, std::string_view name, const std::string& errorText);
+std::string UnreadableFile(const FolderFiles& folder, std::string_view name, console::FileErrorKind error);
 
 // "the game stops with "File not found"".
-std::string GameStops(const std::string& errorText);
+std::string GameStops(console::FileErrorKind error);
+// "stops with "Input past end of file"".
+std::string StopsWith(console::FileErrorKind error);
 
 }  // namespace check

@@ -10,16 +10,18 @@ std::string FileNameShown(std::string_view name) {
   return name.empty() ? Quoted(name) : std::string(name);
 }
 
-std::string UnreadableFile(const FolderFiles& folder, std::string_view name, const std::string& errorText) {
-  if (errorText == "File not found") {
+std::string UnreadableFile(const FolderFiles& folder, std::string_view name, console::FileErrorKind error) {
+  if (error == console::FileErrorKind::FileNotFound) {
     const std::string other = folder.OtherCase(name);
     if (other.empty()) return "is missing";
     return "is missing (there is a " + FileNameShown(other) + ", but file names must match in letter case)";
   }
-  if (errorText == "Bad file name") return "is not a plain file name of the folder";
+  if (error == console::FileErrorKind::BadFileName) return "is not a plain file name of the folder";
   return "cannot be read";
 }
 
-std::string GameStops(const std::string& errorText) { return "the game stops with " + Quoted(errorText); }
+std::string GameStops(console::FileErrorKind error) { return "the game " + StopsWith(error); }
+
+std::string StopsWith(console::FileErrorKind error) { return "stops with " + Quoted(console::FileErrorText(error)); }
 
 }  // namespace check

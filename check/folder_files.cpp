@@ -1,10 +1,5 @@
 #include "check/folder_files.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "console/item_file.h"
 #include "console/text_ops.h"
 
@@ -17,41 +12,8 @@ FolderFiles::FolderFiles(std::filesystem::path folder) : folder_(std::move(folde
 }
 
 FileBytes FolderFiles::Read(std::string_view name) const {
-  FileBytes result;
-  if (!console::IsPlainFileName(name)) {
-    result.errorText = "Bad file name";
-    return result;
-  }
-  const std::string path = (folder_ / std::string(name)).string();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.errorText = console::FileErrorText(errno);
-    return result;
-  }
-  std::string bytes;
-  int failure = 0;
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    failure = errno;
-  } else if (S_ISDIR(status.st_mode)) {
-    failure = EISDIR;
-  } else {
-    char chunk[64 * 1024];
-    for (;;) {
-      const ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) failure = errno;
-      if (got <= 0) break;
-      bytes.append(chunk, static_cast<size_t>(got));
-    }
-  }
-  ::close(fd);
-  if (failure != 0) {
-    result.errorText = console::FileErrorText(failure);
-    return result;
-  }
-  result.bytes = std::move(bytes);
-  return result;
+  if (!console::IsPlainFileName(name)) return FileBytes{std::nullopt, console::FileErrorKind::BadFileName};
+  return console::ReadWholeFile((folder_ / std::string(name)).string());
 }
 
 bool FolderFiles::HoldsAnyCase(std::string_view name) const {

@@ -3,23 +3,22 @@
 // by plain names only, with the console's error texts. Never writes.
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/whole_file.h"
+
 namespace check {
 
-struct FileBytes {
-  std::optional<std::string> bytes;  // nullopt when the file cannot be read
-  std::string errorText;             // then the console's text: "File not found", ...
-};
+// The bytes of a file, or why it cannot be read.
+using FileBytes = console::WholeFile;
 
 class FolderFiles {
  public:
   explicit FolderFiles(std::filesystem::path folder);
 
-  // A name that is not a plain file name gives "Bad file name", as in the game.
+  // A name that is not a plain file name cannot be read (BadFileName), as in the game.
   FileBytes Read(std::string_view name) const;
 
   // Whether the folder has an entry of this name, or of this name in

@@ -6,17 +6,12 @@
 #include "console/item_reader.h"
 #include "console/number_text.h"
 #include "console/text_ops.h"
+#include "game/high_score_table.h"
 #include "game/score_file.h"
 
 namespace check {
 
 namespace {
-
-// The scores screen shows 10 high scores and 8 winners; its count of shown
-// entries jumps from 10 to 12 and reading stops past 19.
-constexpr int kHighScoreEntries = 10;
-constexpr int kWinnersStart = 12;
-constexpr int kLastShownEntry = 19;
 
 // A value as the game writes it: a number times the factor, within range.
 bool StoredValue(std::string_view text, int lowest, int highest) {
@@ -53,18 +48,18 @@ void ReportDamage(Findings& findings, const game::ScoreDamage& damage, const std
       what = "the file ends inside the entry that starts here, before its score: ";
       break;
   }
-  findings.Error(kScoreFile, line, what + kDamageOutcome);
+  findings.Error(game::kScoreFile, line, what + kDamageOutcome);
 }
 
 }  // namespace
 
 void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
-  const FileBytes file = folder.Read(kScoreFile);
+  const FileBytes file = folder.Read(game::kScoreFile);
   if (!file.bytes) {
-    findings.Error(kScoreFile, 0,
-                   std::string("the high-score file ") + UnreadableFile(folder, kScoreFile, file.errorText) +
+    findings.Error(game::kScoreFile, 0,
+                   std::string("the high-score file ") + UnreadableFile(folder, game::kScoreFile, file.error) +
                        ", so the game cannot start: it shows the high scores while the questions load, and " +
-                       GameStops(file.errorText) + "; create an empty score.dat");
+                       GameStops(file.error) + "; create an empty score.dat");
     return;
   }
 
@@ -76,22 +71,22 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
   int shown = 0;
   bool entryFlagged = false;  // the entry being read was told of a wrong value
   for (;;) {
-    if (shown == kHighScoreEntries) shown = kWinnersStart;
-    if (reader.AtEnd() || shown > kLastShownEntry) break;
+    if (shown == game::kHighScoreEntries) shown = game::kFirstWinnerCount;
+    if (reader.AtEnd() || shown > game::kLastShownCount) break;
     const int lineBefore = reader.Line();
     std::optional<NumberItem> length = ReadNumberItem(reader);
     if (!length) {
-      findings.Error(kScoreFile, lineBefore,
-                     "only blanks or empty lines follow the last record, so the game reads past the end and "
-                     "stops with \"Input past end of file\" on the scores screen; delete them");
+      findings.Error(game::kScoreFile, lineBefore,
+                     std::string("only blanks or empty lines follow the last record, so the game reads past the end and ") +
+                         StopsWith(console::FileErrorKind::InputPastEndOfFile) + " on the scores screen; delete them");
       return;
     }
     std::optional<TextItem> title = ReadTextItem(reader);
     std::optional<TextItem> value = title ? ReadTextItem(reader) : std::nullopt;
     if (!value) {
-      findings.Error(kScoreFile, length->line,
+      findings.Error(game::kScoreFile, length->line,
                      "the record is cut short: a record holds a name length, a title and a value, so " +
-                         GameStops("Input past end of file") +
+                         GameStops(console::FileErrorKind::InputPastEndOfFile) +
                          " on the scores screen; delete the damaged entry (an empty score.dat is valid)");
       return;
     }
@@ -111,7 +106,7 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
                                                       : StoredValue(value->text, 1, 255));
       if (!sound) {
         entryFlagged = true;
-        findings.Warning(kScoreFile, length->line,
+        findings.Warning(game::kScoreFile, length->line,
                          "the record " + Excerpt(value->text) + " holds no value the game writes (a name length, "
                          "then a character code or score times " + std::to_string(game::kNameFactor) +
                              "), so the entry shows a wrong name or score; the file was damaged or written by "

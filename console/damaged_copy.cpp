@@ -6,6 +6,7 @@
 
 #include "console/errors.h"
 #include "console/item_file.h"
+#include "console/whole_file.h"
 
 namespace console {
 
@@ -32,19 +33,7 @@ class Descriptor {
   int fd_;
 };
 
-[[noreturn]] void Fail(int errorNumber) { throw FileError(FileErrorText(errorNumber)); }
-
-std::string ReadAll(int fd) {
-  std::string bytes;
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail(errno);
-    if (got == 0) return bytes;
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-}
+[[noreturn]] void Fail(int errorNumber) { throw FileError(FileErrorKindOf(errorNumber)); }
 
 // False with errno set when a write fails.
 bool WriteAll(int fd, const std::string& bytes) {
@@ -65,9 +54,9 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 std::string KeepDamagedCopy(std::string_view name) {
   const std::string source(name);
-  Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.Get() < 0) Fail(errno);
-  const std::string bytes = ReadAll(in.Get());
+  const WholeFile original = ReadWholeFile(source);
+  if (!original.bytes) throw FileError(original.error);
+  const std::string& bytes = *original.bytes;
   for (int attempt = 1; attempt <= kCopyNameAttempts; ++attempt) {
     const std::string copy = source + ".damaged" + (attempt == 1 ? std::string() : "." + std::to_string(attempt));
     Descriptor out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

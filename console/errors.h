@@ -6,11 +6,39 @@
 
 namespace console {
 
+// What went wrong in a file operation; each kind has one of the console's
+// error texts (FileErrorText).
+enum class FileErrorKind {
+  FileNotFound,
+  PathNotFound,
+  PermissionDenied,
+  DiskFull,
+  PathFileAccessError,
+  BadFileName,
+  TooManyFiles,
+  DiskNotReady,
+  DeviceIoError,
+  BadFileNumber,
+  BadFileMode,
+  FileAlreadyOpen,
+  InputPastEndOfFile,
+};
+
+// The console's error text for a kind: "File not found", ...
+const char* FileErrorText(FileErrorKind kind);
+
+// The kind of an operating system error number.
+FileErrorKind FileErrorKindOf(int errorNumber);
+
 // A failing file operation; app/ turns it into the console's error report.
-// The text is one of the console's error texts ("File not found", ...).
+// what() is the console's text for its kind.
 class FileError : public std::runtime_error {
  public:
-  explicit FileError(const std::string& text) : std::runtime_error(text) {}
+  explicit FileError(FileErrorKind kind) : std::runtime_error(FileErrorText(kind)), kind_(kind) {}
+  FileErrorKind Kind() const { return kind_; }
+
+ private:
+  FileErrorKind kind_;
 };
 
 // The armed quit key was pressed; the flow turns it into the quit action.

@@ -8,6 +8,7 @@
 #include "console/errors.h"
 #include "console/number_text.h"
 #include "console/temporary_files.h"
+#include "console/whole_file.h"
 
 namespace console {
 
@@ -17,18 +18,18 @@ constexpr std::size_t kWriteBufferBytes = 64 * 1024;
 constexpr int kTemporaryNameAttempts = 100;
 
 ItemFile& OpenFile(const std::unique_ptr<ItemFile>& file) {
-  if (!file) throw FileError("Bad file number");
+  if (!file) throw FileError(FileErrorKind::BadFileNumber);
   return *file;
 }
 
 ItemFile& ReadingFile(const std::unique_ptr<ItemFile>& file) {
   ItemFile& open = OpenFile(file);
-  if (open.Mode() != FileMode::Read) throw FileError("Bad file mode");
+  if (open.Mode() != FileMode::Read) throw FileError(FileErrorKind::BadFileMode);
   return open;
 }
 
 void OpenInto(std::unique_ptr<ItemFile>& file, std::string_view name, FileMode mode) {
-  if (file) throw FileError("File already open");
+  if (file) throw FileError(FileErrorKind::FileAlreadyOpen);
   file = ItemFile::Open(name, mode);
 }
 
@@ -52,20 +53,6 @@ std::string FormatRecord(const std::vector<Item>& items) {
   return record;
 }
 
-std::string FileErrorText(int errorNumber) {
-  switch (errorNumber) {
-    case ENOENT: return "File not found";
-    case ENOTDIR: return "Path not found";
-    case EACCES: case EPERM: case EROFS: return "Permission denied";
-    case ENOSPC: case EDQUOT: case EFBIG: return "Disk full";
-    case EISDIR: case EBUSY: case ETXTBSY: case EEXIST: case ELOOP: return "Path/File access error";
-    case ENAMETOOLONG: case EINVAL: case EILSEQ: return "Bad file name";
-    case EMFILE: case ENFILE: return "Too many files";
-    case ENXIO: case ENODEV: case ENOMEDIUM: return "Disk not ready";
-    default: return "Device I/O error";
-  }
-}
-
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
@@ -80,7 +67,7 @@ ItemFile::~ItemFile() { Abandon(); }
 std::unique_ptr<ItemFile> ItemFile::Open(std::string_view name, FileMode mode) {
   // Mended: every file of the game lives in the current folder, so a name
   // reaching elsewhere is refused rather than followed.
-  if (!IsPlainFileName(name)) throw FileError("Bad file name");
+  if (!IsPlainFileName(name)) throw FileError(FileErrorKind::BadFileName);
   std::unique_ptr<ItemFile> file(new ItemFile(std::string(name), mode));
   switch (mode) {
     case FileMode::Read: file->OpenForReading(); break;
@@ -91,21 +78,9 @@ std::unique_ptr<ItemFile> ItemFile::Open(std::string_view name, FileMode mode) {
 }
 
 void ItemFile::OpenForReading() {
-  fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) Fail(errno);
-  struct stat status {};
-  if (::fstat(fd_, &status) != 0) Fail(errno);
-  if (S_ISDIR(status.st_mode)) Fail(EISDIR);
-  char chunk[64 * 1024];
-  for (;;) {
-    ssize_t got = ::read(fd_, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) Fail(errno);
-    if (got == 0) break;
-    contents_.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd_);
-  fd_ = -1;
+  WholeFile file = ReadWholeFile(name_);
+  if (!file.bytes) Fail(file.error);
+  contents_ = std::move(*file.bytes);
   reader_ = ItemReader(contents_);
 }
 
@@ -207,9 +182,11 @@ void ItemFile::Abandon() {
   temporaryName_.clear();
 }
 
-void ItemFile::Fail(int errorNumber) {
+void ItemFile::Fail(int errorNumber) { Fail(FileErrorKindOf(errorNumber)); }
+
+void ItemFile::Fail(FileErrorKind kind) {
   Abandon();
-  throw FileError(FileErrorText(errorNumber));
+  throw FileError(kind);
 }
 
 // ---- The console's file operations ----
@@ -222,7 +199,7 @@ void Console::OpenAppend(std::string_view name) { OpenInto(file_, name, FileMode
 
 void Console::WriteItems(const std::vector<Item>& items) {
   ItemFile& file = OpenFile(file_);
-  if (file.Mode() == FileMode::Read) throw FileError("Bad file mode");
+  if (file.Mode() == FileMode::Read) throw FileError(FileErrorKind::BadFileMode);
   try {
     file.Write(FormatRecord(items));
   } catch (const FileError&) {
@@ -233,13 +210,13 @@ void Console::WriteItems(const std::vector<Item>& items) {
 
 std::string Console::ReadText() {
   std::optional<std::string> text = ReadingFile(file_).Reader().ReadText();
-  if (!text) throw FileError("Input past end of file");
+  if (!text) throw FileError(FileErrorKind::InputPastEndOfFile);
   return *text;
 }
 
 float Console::ReadNumber() {
   std::optional<float> number = ReadingFile(file_).Reader().ReadNumber();
-  if (!number) throw FileError("Input past end of file");
+  if (!number) throw FileError(FileErrorKind::InputPastEndOfFile);
   return *number;
 }
 

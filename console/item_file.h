@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/errors.h"
 #include "console/item_reader.h"
 
 namespace console {
@@ -18,9 +19,6 @@ enum class FileMode { Read, Write, Append };
 // (not escaped), numbers in the console number form without blanks, then
 // carriage return and line feed.
 std::string FormatRecord(const std::vector<Item>& items);
-
-// The console's error text for an operating system error number.
-std::string FileErrorText(int errorNumber);
 
 // Names are plain file names in the current folder: empty names, "." and
 // "..", and names holding a path separator or a NUL are refused.
@@ -53,6 +51,7 @@ class ItemFile {
   void OpenForAppending();
   void Flush();
   [[noreturn]] void Fail(int errorNumber);
+  [[noreturn]] void Fail(FileErrorKind kind);
 
   std::string name_;
   FileMode mode_;

@@ -15,7 +15,7 @@ constexpr int kCatalogueItemOfSettings = 8;
 std::optional<std::string> ReadFile(const check::FolderFiles& folder, const std::string& name, const std::string& what,
                                     std::string& error) {
   check::FileBytes file = folder.Read(name);
-  if (!file.bytes) error = what + " " + name + " cannot be read: " + file.errorText;
+  if (!file.bytes) error = what + " " + name + " cannot be read: " + console::FileErrorText(file.error);
   return std::move(file.bytes);
 }
 

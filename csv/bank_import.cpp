@@ -14,6 +14,7 @@
 #include "console/text_ops.h"
 #include "csv/csv_table.h"
 #include "csv/question_text.h"
+#include "game/high_score_table.h"
 
 namespace csv {
 
@@ -344,7 +345,7 @@ class Planner {
       if (pending.addition.isNew) catalogue = WithLineEnd(std::move(catalogue)) + name + "\r\n";
     }
     // A new bank has no high scores yet, and the game needs the file to start.
-    if (!folder_.HoldsAnyCase(check::kScoreFile)) plan.files.emplace_back(check::kScoreFile, "");
+    if (!folder_.HoldsAnyCase(game::kScoreFile)) plan.files.emplace_back(game::kScoreFile, "");
     if (catalogue != bank_.catalogueBytes) plan.files.emplace_back(bank_.catalogueFile, std::move(catalogue));
     return plan;
   }

@@ -83,7 +83,7 @@ ChooserResult FileChooser(console::Console& console, const bank::Catalogue& cata
       }
     }
     if (!match) {
-      Refuse(console, "File not found");
+      Refuse(console, console::FileErrorText(console::FileErrorKind::FileNotFound));
       continue;
     }
     // The typed name and the catalogue's differ at most in letter case. On a
@@ -93,7 +93,7 @@ ChooserResult FileChooser(console::Console& console, const bank::Catalogue& cata
     // Mended: a stem that would leave the current folder is refused here
     // instead of ending the program in the editor.
     if (!console::IsPlainFileName(stem + ".qst")) {
-      Refuse(console, "Bad file name");
+      Refuse(console, console::FileErrorText(console::FileErrorKind::BadFileName));
       continue;
     }
     return ChooserResult{ChooserResult::Exit::Editor, stem + ".qst", stem + ".ans"};

@@ -20,7 +20,7 @@ float FindLastNumber(console::Console& console, const std::string& questionFile)
   try {
     console.OpenRead(questionFile);
   } catch (const console::FileError& error) {
-    if (std::string_view(error.what()) == "File not found") return 0;
+    if (error.Kind() == console::FileErrorKind::FileNotFound) return 0;
     throw;
   }
   float lastNumber = 0;

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     bank::LoadCatalogue(console, settings, catalogue);
   } catch (const console::FileError& error) {
-    if (std::string(error.what()) != "Input past end of file") std::abort();
+    if (error.Kind() != console::FileErrorKind::InputPastEndOfFile) std::abort();
     return 0;
   }
   if (catalogue.entryCount() < 1 || catalogue.entryCount() > bank::kMaxCatalogueEntries) std::abort();
@@ -102,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       bank::AssembleBoard(console, settings, catalogue, *bank, board, firstBoard);
     } catch (const console::FileError& error) {
-      const std::string text = error.what();
-      if (text != "Input past end of file" && text != "Bad file name") std::abort();
+      if (error.Kind() != console::FileErrorKind::InputPastEndOfFile &&
+          error.Kind() != console::FileErrorKind::BadFileName)
+        std::abort();
       return 0;
     } catch (const console::RunEnd& end) {
       if (end.exitStatus != 1) std::abort();

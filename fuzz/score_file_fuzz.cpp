@@ -24,7 +24,7 @@
 namespace {
 
 void CheckTable(const game::HighScoreTable& table, bool ranked) {
-  if (table.highScores.size() > 10 || table.winners.size() > 8) std::abort();
+  if (table.highScores.size() > game::kHighScoreEntries || table.winners.size() > game::kWinnerEntries) std::abort();
   for (const auto* list : {&table.highScores, &table.winners}) {
     for (size_t i = 0; i < list->size(); ++i) {
       const game::ScoreEntry& entry = (*list)[i];
@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     game::ShowScoreTable(console, *state);
   } catch (const console::FileError& error) {
-    if (std::string(error.what()) != "Input past end of file") std::abort();
+    if (error.Kind() != console::FileErrorKind::InputPastEndOfFile) std::abort();
     return 0;
   }
-  if (state->highScoreTable.highScores.size() > 10 || state->highScoreTable.winners.size() > 8) std::abort();
+  if (state->highScoreTable.highScores.size() > game::kHighScoreEntries || state->highScoreTable.winners.size() > game::kWinnerEntries) std::abort();
 
   const std::uint8_t control = parts[1].empty() ? 0 : static_cast<std::uint8_t>(parts[1][0]);
   state->playerCount = 0;

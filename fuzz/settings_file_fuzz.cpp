@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     bank::LoadSettings(console, settings);
   } catch (const console::FileError& error) {
-    if (std::string(error.what()) != "Input past end of file") std::abort();
+    if (error.Kind() != console::FileErrorKind::InputPastEndOfFile) std::abort();
     return 0;
   }
   if (!(settings.timerSeconds >= 1 && settings.timerSeconds <= 120)) std::abort();

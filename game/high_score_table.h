@@ -6,6 +6,15 @@
 
 namespace game {
 
+inline constexpr const char* kScoreFile = "score.dat";
+
+// The scores screen shows 10 high scores and 8 winners. Its count of shown
+// entries jumps from 10 to 12 at the winners, and reading stops past 19.
+inline constexpr int kHighScoreEntries = 10;
+inline constexpr int kWinnerEntries = 8;
+inline constexpr int kFirstWinnerCount = 12;
+inline constexpr int kLastShownCount = kFirstWinnerCount + kWinnerEntries - 1;
+
 struct ScoreEntry {
   std::string name;
   int score = 0;

@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kScoreFile = "score.dat";
-constexpr size_t kHighScoreEntries = 10;
-constexpr size_t kWinnerEntries = 8;
 constexpr char kShadeBlock[] = "\xB0";
 // Below the winners, above the menu.
 constexpr int kDamageNoteRow = 23;
@@ -81,8 +78,8 @@ void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const 
   int shown = 0;
   for (;;) {
     // Past the tenth high score the count jumps to the winners panel.
-    if (shown == 10) shown = 12;
-    if (console.AtEnd() || shown > 19) break;
+    if (shown == kHighScoreEntries) shown = kFirstWinnerCount;
+    if (console.AtEnd() || shown > kLastShownCount) break;
     const float nameLength = console.ReadNumber();
     const std::string title = console.ReadText();
     const std::string value = console.ReadText();
@@ -91,7 +88,7 @@ void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const 
     if (!read.entry) continue;
     ++shown;
     ShowEntry(console, 2 + shown, *read.entry, runs);
-    if (shown <= 10)
+    if (shown <= kHighScoreEntries)
       table.highScores.push_back(std::move(*read.entry));
     else
       table.winners.push_back(std::move(*read.entry));
@@ -104,10 +101,10 @@ void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const 
 ScoreEntry EntryOf(const Player& player) { return ScoreEntry{player.name, player.score, player.title}; }
 
 // Highest first; equal scores keep their order.
-void Rank(std::vector<ScoreEntry>& entries, size_t kept) {
+void Rank(std::vector<ScoreEntry>& entries, int kept) {
   std::stable_sort(entries.begin(), entries.end(),
                    [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
-  if (entries.size() > kept) entries.resize(kept);
+  if (entries.size() > static_cast<size_t>(kept)) entries.resize(static_cast<size_t>(kept));
   std::erase_if(entries, [](const ScoreEntry& entry) { return entry.score < 1; });
 }
 

@@ -56,11 +56,13 @@ class ItemFileTest : public ::testing::Test {
     return names;
   }
   // The text of the FileError the operation throws, "" when it throws none.
+  // The text is always the one of the error's kind.
   template <typename Operation>
   static std::string ErrorOf(Operation operation) {
     try {
       operation();
     } catch (const FileError& error) {
+      EXPECT_STREQ(error.what(), FileErrorText(error.Kind()));
       return error.what();
     }
     return "";
@@ -375,7 +377,7 @@ TEST(FileErrorTextTest, SystemErrorsGiveTheConsoleTexts) {
       {ENFILE, "Too many files"},        {EIO, "Device I/O error"},    {ENXIO, "Disk not ready"},
       {ENOMEDIUM, "Disk not ready"},     {0, "Device I/O error"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.errorNumber), c.text) << c.errorNumber;
+  for (const auto& c : cases) EXPECT_EQ(FileErrorText(FileErrorKindOf(c.errorNumber)), c.text) << c.errorNumber;
 }
 
 TEST(ErrorReportTest, TextThenPromptThenOneKey) {
