@@ -22,9 +22,6 @@ constexpr double kTickSlack = 1e-6;
 // Polls a wait needs: SECONDS x 18.2 ticks, rounded up.
 double WaitTicks(double seconds) { return std::ceil(seconds * kTicksPerSecond - kTickSlack); }
 
-// Not-a-number, infinite and negative lengths count as no time.
-double CleanSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
-
 const console::ScreenMemory& BlankScreen() {
   static const console::ScreenMemory blank{};
   return blank;
@@ -50,7 +47,7 @@ HeadlessHost::HeadlessHost(ScriptStream& script, double clockStartSeconds, std::
 HeadlessHost::HeadlessHost(double clockStartSeconds, std::ostream& dumps, std::ostream* soundLog)
     : dumps_(dumps),
       soundLog_(soundLog),
-      startTicks_(std::fmod(CleanSeconds(clockStartSeconds), kSecondsPerDay) * kTicksPerSecond) {}
+      startTicks_(std::fmod(console::CleanLength(clockStartSeconds), kSecondsPerDay) * kTicksPerSecond) {}
 
 void HeadlessHost::Present(const console::ScreenMemory& screen) { screen_ = &screen; }
 
@@ -114,7 +111,7 @@ double HeadlessHost::TimeOfDaySeconds() {
   return std::fmod(seconds, kSecondsPerDay);
 }
 
-void HeadlessHost::Sleep(double seconds) { elapsedTicks_ += CleanSeconds(seconds) * kTicksPerSecond; }
+void HeadlessHost::Sleep(double seconds) { elapsedTicks_ += console::CleanLength(seconds) * kTicksPerSecond; }
 
 void HeadlessHost::WaitNextTick() {
   const double dayTicks = startTicks_ + elapsedTicks_;
@@ -122,13 +119,13 @@ void HeadlessHost::WaitNextTick() {
 }
 
 void HeadlessHost::QueueSound(const console::SoundEvent& sound) {
-  const double startTicks = std::fmax(elapsedTicks_, soundEndTicks_);
-  soundEndTicks_ = startTicks + CleanSeconds(sound.durationSeconds) * kTicksPerSecond;
+  const double startTicks =
+      soundQueue_.Queue(elapsedTicks_, console::CleanLength(sound.durationSeconds) * kTicksPerSecond);
   if (soundLog_) *soundLog_ << SoundLogLine(startTicks / kTicksPerSecond, sound) << '\n';
 }
 
 double HeadlessHost::SoundQueueSeconds() {
-  const double ticks = soundEndTicks_ - elapsedTicks_;
+  const double ticks = soundQueue_.Left(elapsedTicks_);
   return ticks > kTickSlack ? ticks / kTicksPerSecond : 0;
 }
 

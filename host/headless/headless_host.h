@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/host.h"
+#include "console/sound_queue_timing.h"
 #include "host/headless/key_script.h"
 
 namespace host {
@@ -67,7 +68,7 @@ class HeadlessHost : public console::Host {
   double startTicks_;       // the start time of day in ticks since midnight
   double elapsedTicks_ = 0;
   double waitEndTicks_ = 0;
-  double soundEndTicks_ = 0;
+  console::SoundQueueTiming soundQueue_;  // in ticks
 };
 
 }  // namespace host

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace host {
@@ -47,10 +46,7 @@ void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
 
 void SdlAudio::Queue(const console::SoundEvent& sound) {
   if (device_ == 0) {
-    const auto now = std::chrono::steady_clock::now();
-    const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(std::max(0.0, sound.durationSeconds)));
-    silentQueueEnd_ = std::max(silentQueueEnd_, now) + length;
+    silentQueue_.Queue(sound.durationSeconds);
     return;
   }
   SDL_LockAudioDevice(device_);
@@ -69,8 +65,7 @@ double SdlAudio::RenderAhead() {
 
 double SdlAudio::QueueSeconds() {
   if (device_ == 0) {
-    const std::chrono::duration<double> left = silentQueueEnd_ - std::chrono::steady_clock::now();
-    return std::max(0.0, left.count());
+    return silentQueue_.Seconds();
   }
   SDL_LockAudioDevice(device_);
   stream_->RenderAhead();

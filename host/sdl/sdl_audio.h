@@ -6,11 +6,11 @@
 
 #include <SDL2/SDL_audio.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "console/host.h"
+#include "host/realtime/silent_queue.h"
 #include "host/realtime/sound_stream.h"
 
 namespace host {
@@ -48,7 +48,7 @@ class SdlAudio {
   bool muted_;  // read by the callback under the device lock
   std::string openError_;
   // Without a device: when the queue would have played out.
-  std::chrono::steady_clock::time_point silentQueueEnd_{};
+  SilentQueue silentQueue_;
 };
 
 }  // namespace host

@@ -25,10 +25,7 @@ bool WebAudio::Started() {
 
 void WebAudio::Queue(const console::SoundEvent& sound) {
   if (!Started()) {
-    const auto now = std::chrono::steady_clock::now();
-    const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(std::max(0.0, sound.durationSeconds)));
-    silentQueueEnd_ = std::max(silentQueueEnd_, now) + length;
+    silentQueue_.Queue(sound.durationSeconds);
     return;
   }
   stream_->Queue(sound);
@@ -37,8 +34,7 @@ void WebAudio::Queue(const console::SoundEvent& sound) {
 
 double WebAudio::QueueSeconds() {
   if (!stream_) {
-    const std::chrono::duration<double> left = silentQueueEnd_ - std::chrono::steady_clock::now();
-    return std::max(0.0, left.count());
+    return silentQueue_.Seconds();
   }
   Pump();
   const double handedOver = std::max(0.0, committedEnd_ - page_audio_time());

@@ -6,12 +6,12 @@
 // speaker is silent and the queue runs out by the clock, so pacing stays
 // the same.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "console/host.h"
+#include "host/realtime/silent_queue.h"
 #include "host/realtime/sound_stream.h"
 
 namespace host {
@@ -33,7 +33,7 @@ class WebAudio {
   std::vector<std::int16_t> piece_;
   double scheduledEnd_ = 0;         // audio clock time where the pieces handed over end
   double committedEnd_ = 0;         // the same without the fade-out tail
-  std::chrono::steady_clock::time_point silentQueueEnd_{};
+  SilentQueue silentQueue_;
 };
 
 }  // namespace host

@@ -13,6 +13,7 @@
 #include "console/errors.h"
 #include "console/host.h"
 #include "console/screen_memory.h"
+#include "console/sound_queue_timing.h"
 
 namespace console {
 
@@ -100,17 +101,13 @@ class FakeHost : public Host {
   }
 
   void QueueSound(const SoundEvent& sound) override {
-    double start = elapsedSeconds + SoundQueueSeconds();
-    sounds.push_back({sound, start});
-    queueEndSeconds_ = start + sound.durationSeconds;
+    sounds.push_back({sound, soundQueue_.Queue(elapsedSeconds, sound.durationSeconds)});
   }
 
-  double SoundQueueSeconds() override {
-    return queueEndSeconds_ > elapsedSeconds ? queueEndSeconds_ - elapsedSeconds : 0;
-  }
+  double SoundQueueSeconds() override { return soundQueue_.Left(elapsedSeconds); }
 
  private:
-  double queueEndSeconds_ = 0;
+  SoundQueueTiming soundQueue_;
 };
 
 }  // namespace console

@@ -1,0 +1,19 @@
+#include "host/realtime/silent_queue.h"
+
+#include <chrono>
+
+namespace host {
+
+namespace {
+
+double NowSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void SilentQueue::Queue(double durationSeconds) { timing_.Queue(NowSeconds(), durationSeconds); }
+
+double SilentQueue::Seconds() const { return timing_.Left(NowSeconds()); }
+
+}  // namespace host
