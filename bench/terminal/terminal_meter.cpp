@@ -64,19 +64,16 @@ void Type(Game& game, const std::string& keys, double settleSeconds) {
   Pump(game, settleSeconds);
 }
 
-// User and system CPU seconds of the process so far.
+// CPU seconds of all the game's threads so far, to the nanosecond the
+// scheduler counts (the first field of schedstat).
 double CpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string field;
-  long long utime = 0;
-  long long stime = 0;
-  for (int i = 3; i <= 15 && fields >> field; ++i) {
-    if (i == 14) utime = std::atoll(field.c_str());
-    if (i == 15) stime = std::atoll(field.c_str());
+  double total = 0;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    long long nanoseconds = 0;
+    if (schedstat >> nanoseconds) total += static_cast<double>(nanoseconds) / 1e9;
   }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return total;
 }
 
 // Voluntary and involuntary context switches of all the game's threads.

@@ -35,7 +35,11 @@ void RestoreOnCrash(int signalNumber) {
     (void)ignored;
   }
   if (gHaveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
-  std::signal(signalNumber, SIG_DFL);
+  // The signal then takes the course it had before (a core, a sanitizer's
+  // report).
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    if (kCrashSignals[i] == signalNumber) sigaction(signalNumber, &gPreviousCrash[i], nullptr);
+  }
   std::raise(signalNumber);
 }
 
@@ -98,6 +102,9 @@ CursesTerminal::CursesTerminal() {
   const std::string problem = TerminalProblem();
   if (!problem.empty()) throw TerminalUnavailable(problem);
   gHaveSavedModes = tcgetattr(STDIN_FILENO, &gSavedModes) == 0;
+  // The size comes from the terminal itself, so that resizing follows it
+  // even where LINES and COLUMNS are exported.
+  use_tioctl(TRUE);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) throw TerminalUnavailable("the terminal could not be opened");
   set_term(screen_);

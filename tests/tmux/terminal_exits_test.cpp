@@ -76,4 +76,14 @@ TEST(TerminalExits, AStopSignalGivesTheTerminalBack) {
   }
 }
 
+// A crash still leaves the terminal usable: its modes, the main screen and
+// the cursor are put back before the signal takes its course.
+TEST(TerminalExits, ACrashSignalStillGivesTheTerminalBack) {
+  Pane pane(InPane());
+  tmux::ToRegistration(pane);
+  ASSERT_TRUE(pane.Signal(SIGABRT));
+  ExpectTerminalAsBefore(pane, 128 + SIGABRT);
+
+}
+
 }  // namespace

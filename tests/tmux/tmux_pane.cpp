@@ -65,7 +65,7 @@ Pane::Pane(const PaneOptions& options) {
   for (const auto& [name, value] : options.environment) {
     run += value.empty() ? "unset " + name + "\n" : "export " + name + "=" + Quoted(value) + "\n";
   }
-  run += "stty -a > ../before\n" + Quoted(QUIZZARDLY_BINARY);
+  run += "ulimit -c 0\nstty -a > ../before\n" + Quoted(QUIZZARDLY_BINARY);
   for (const std::string& argument : options.arguments) run += " " + Quoted(argument);
   run += " 2> ../stderr\necho $? > ../status.part && mv ../status.part ../status\nstty -a > ../after\nexec sleep 600\n";
   std::ofstream(scratch_ + "/run.sh") << run;
