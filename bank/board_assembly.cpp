@@ -9,8 +9,6 @@ namespace bank {
 
 namespace {
 
-constexpr int kBoardPicks = 12;
-
 // A whole number in 1..n: the whole part of NextRandom() times n, plus 1.
 int DrawNumber(console::Console& console, int n) {
   const double scaled = static_cast<double>(console.NextRandom()) * n;
@@ -26,15 +24,8 @@ bool AllDifferent(const std::vector<int>& numbers) {
   return true;
 }
 
-void ClearPicks(Board& board) {
-  board.pickCell.fill(std::string());
-  board.pickWinner.fill(std::string());
-  board.pickBonus.fill(std::string());
-  board.pickCount = 0;
-}
-
 void DealQuestions(console::Console& console, const QuestionBank& bank, Board& board) {
-  for (int category = 0; category < 3; ++category) {
+  for (int category = 0; category < kBoardCategories; ++category) {
     const std::vector<int> drawn = DrawDistinct(console, kQuestionsPerCategory, bank.UsableCount(category));
     for (int k = 0; k < kQuestionsPerCategory; ++k) {
       const int place = kQuestionsPerCategory * category + k;
@@ -73,10 +64,9 @@ void AssembleBoard(console::Console& console, const Settings& settings, const Ca
                    QuestionBank& bank, Board& board, bool& firstBoard) {
   for (;;) {
     console.ArmQuitKey();
-    board.nextQuestion = {0, 4, 8};
-    ClearPicks(board);
+    board.ClearPicks();
     Reseed(console);
-    board.pickBonus[static_cast<size_t>(DrawNumber(console, kBoardPicks) - 1)] = "Bonus";
+    board.pickBonus[static_cast<size_t>(DrawNumber(console, kBoardPicks) - 1)] = kBonusMark;
 
     if (settings.newBoardNewCategories == "N" && !firstBoard) break;  // keep the categories and the bank
 
@@ -93,8 +83,8 @@ void AssembleBoard(console::Console& console, const Settings& settings, const Ca
     }
 
     firstBoard = false;
-    const int drawn[3] = {x, y, z};
-    for (int category = 0; category < 3; ++category) {
+    const int drawn[kBoardCategories] = {x, y, z};
+    for (int category = 0; category < kBoardCategories; ++category) {
       board.categoryName[category] = catalogue.entries[static_cast<size_t>(drawn[category] - 1)];
       board.categoryColumn[category] = CategoryColumn(static_cast<int>(board.categoryName[category].size()), category);
     }

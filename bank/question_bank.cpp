@@ -54,7 +54,7 @@ std::string QuestionFileName(std::string_view categoryName) { return FileStem(ca
 std::string AnswerFileName(std::string_view categoryName) { return FileStem(categoryName) + ".ans"; }
 
 void LoadQuestionBank(console::Console& console, const Board& board, QuestionBank& bank) {
-  for (int category = 0; category < 3; ++category) {
+  for (int category = 0; category < kBoardCategories; ++category) {
     const std::string& name = board.categoryName[category];
     console.HoldQuitKey();
     bank.bankCount[category] = 0;
@@ -66,7 +66,7 @@ void LoadQuestionBank(console::Console& console, const Board& board, QuestionBan
 
 void CheckQuestionCounts(console::Console& console, const Board& board, const QuestionBank& bank) {
   bool failed = false;
-  for (int category = 0; category < 3; ++category) {
+  for (int category = 0; category < kBoardCategories; ++category) {
     if (bank.UsableCount(category) >= kQuestionsPerCategory) continue;
     console.PrintText("Question file ");
     console.PrintText(board.categoryName[category]);

@@ -12,15 +12,13 @@ namespace console { class Console; }
 namespace bank {
 
 inline constexpr int kMaxQuestions = 150;
-inline constexpr int kMaxQuestionLines = 3;
-inline constexpr int kQuestionsPerCategory = 4;
 
 struct QuestionBank {
   // [category 0-2][place 0-149][line 0-2]
-  std::array<std::array<std::array<std::string, kMaxQuestionLines>, kMaxQuestions>, 3> bankLines;
-  std::array<std::array<std::string, kMaxQuestions>, 3> bankAnswers;
-  std::array<int, 3> bankCount{};    // question places the question file filled
-  std::array<int, 3> answerCount{};  // answer places the answer file filled
+  std::array<std::array<std::array<std::string, kMaxQuestionLines>, kMaxQuestions>, kBoardCategories> bankLines;
+  std::array<std::array<std::string, kMaxQuestions>, kBoardCategories> bankAnswers;
+  std::array<int, kBoardCategories> bankCount{};    // question places the question file filled
+  std::array<int, kBoardCategories> answerCount{};  // answer places the answer file filled
 
   // Questions that can be dealt: those with an answer of their own.
   int UsableCount(int category) const;

@@ -95,7 +95,7 @@ class Console {
   float NextRandom();            // uniform in [0, 1)
 
   // ---- Drawing on the graphics screen (drawing.cpp) ----
-  void DrawLine(double x1, double y1, double x2, double y2, int colour = 3);
+  void DrawLine(double x1, double y1, double x2, double y2, int colour);
   void DrawCircle(double x, double y, double radius, int colour, const CircleOptions& options = {});
   void FloodFill(double x, double y, int paint, std::optional<int> border = std::nullopt);
   void DrawString(std::string_view commands);

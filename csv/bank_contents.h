@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bank/board.h"
 #include "check/folder_files.h"
 
 namespace csv {
 
 struct BankQuestion {
-  std::array<std::string, 3> lines;  // CP437; lines a question does not use are empty
+  std::array<std::string, bank::kMaxQuestionLines> lines;  // CP437; lines a question does not use are empty
   std::string answer;                // empty when the answer file has no record for it
 };
 

@@ -1,5 +1,6 @@
 #include "editor/file_chooser.h"
 
+#include "bank/board.h"
 #include "bank/file_stem.h"
 #include "console/item_file.h"
 #include "console/text_ops.h"
@@ -61,7 +62,7 @@ ChooserResult FileChooser(console::Console& console, const bank::Catalogue& cata
       console.SetTextMode(80);
       console.RunShell();
       console.SetGraphicsMode();
-      console.SetColor(3, 2);
+      console.SetColor(bank::kBoardBackground, bank::kBoardPalette);
     } else if (command == "setup") {
       return ChooserResult{ChooserResult::Exit::SetupMenu, "", ""};
     } else if (command == "m") {

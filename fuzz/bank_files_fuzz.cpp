@@ -34,7 +34,7 @@ using Question = std::pair<std::array<std::string, bank::kMaxQuestionLines>, std
 void CheckDealtBoard(const bank::Catalogue& catalogue, const bank::QuestionBank& bank, const bank::Board& board) {
   if (std::count(board.pickBonus.begin(), board.pickBonus.end(), "Bonus") != 1) std::abort();
   if (board.pickCount != 0 || board.nextQuestion != std::array<int, 3>{0, 4, 8}) std::abort();
-  for (int category = 0; category < 3; ++category) {
+  for (int category = 0; category < bank::kBoardCategories; ++category) {
     const std::string& name = board.categoryName[category];
     if (std::find(catalogue.entries.begin(), catalogue.entries.end(), name) == catalogue.entries.end()) std::abort();
     if (board.categoryColumn[category] != bank::CategoryColumn(static_cast<int>(name.size()), category)) std::abort();
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return 0;
     }
     if (console.FileOpen() || firstBoard) std::abort();
-    for (int category = 0; category < 3; ++category)
+    for (int category = 0; category < bank::kBoardCategories; ++category)
       if (bank->bankCount[category] > bank::kMaxQuestions || bank->answerCount[category] > bank::kMaxQuestions)
         std::abort();
     CheckDealtBoard(catalogue, *bank, board);

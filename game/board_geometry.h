@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "bank/board.h"
+
 namespace game {
 
 struct BoardColumn {
@@ -25,13 +27,13 @@ struct BoardRow {
   int repaintYPx;
 };
 
-inline constexpr std::array<BoardColumn, 3> kBoardColumns{{
+inline constexpr std::array<BoardColumn, bank::kBoardCategories> kBoardColumns{{
     {'a', 0, 14, 107, 8, 19},
     {'b', 1, 109, 203, 20, 114},
     {'c', 2, 205, 299, 32, 210},
 }};
 
-inline constexpr std::array<BoardRow, 4> kBoardRows{{
+inline constexpr std::array<BoardRow, bank::kQuestionsPerCategory> kBoardRows{{
     {'1', 64, 26, 6, 60},
     {'2', 104, 66, 11, 100},
     {'3', 144, 106, 16, 140},

@@ -18,13 +18,14 @@ bool NoBoardDealt(const bank::Board& board) {
 }
 
 void DrawGrid(Console& console) {
-  console.DrawLine(0, 10, 315, 10);
-  console.DrawLine(13, 10, 13, 260);
-  console.DrawLine(300, 10, 300, 260);
-  for (int y : {25, 65, 105, 145, 185}) console.DrawLine(13, y, 300, y);
-  console.DrawLine(13, 199, 300, 199);
-  console.DrawLine(108, 10, 108, 260);
-  console.DrawLine(204, 10, 204, 260);
+  constexpr int grid = bank::kBoardGridColour;
+  console.DrawLine(0, 10, 315, 10, grid);
+  console.DrawLine(13, 10, 13, 260, grid);
+  console.DrawLine(300, 10, 300, 260, grid);
+  for (int y : {25, 65, 105, 145, 185}) console.DrawLine(13, y, 300, y, grid);
+  console.DrawLine(13, 199, 300, 199, grid);
+  console.DrawLine(108, 10, 108, 260, grid);
+  console.DrawLine(204, 10, 204, 260, grid);
 }
 
 void DrawLabels(Console& console) {
@@ -42,7 +43,7 @@ void DrawLabels(Console& console) {
 
 // Played cells lose their number and are painted red up to the grid lines.
 void RepaintPlayedCells(Console& console, const bank::Board& board) {
-  for (int k = std::min(board.pickCount, 12); k >= 1; --k) {
+  for (int k = std::min(board.pickCount, bank::kBoardPicks); k >= 1; --k) {
     const std::string& cell = board.pickCell[static_cast<size_t>(k - 1)];
     if (cell.size() != 2) continue;
     auto column = ColumnForKey(cell.substr(0, 1));
@@ -50,7 +51,7 @@ void RepaintPlayedCells(Console& console, const bank::Board& board) {
     if (!column || !row) continue;
     console.Locate(row->textRow, column->textColumn);
     console.PrintText(" ", console::End::Newline);
-    console.FloodFill(column->repaintXPx, row->repaintYPx, 2, 3);
+    console.FloodFill(column->repaintXPx, row->repaintYPx, bank::kBoardFillColour, bank::kBoardGridColour);
   }
 }
 
@@ -63,7 +64,7 @@ bool CellPlayed(const bank::Board& board, const std::string& cellCode) {
 void FillCell(Console& console, const BoardColumn& column, const BoardRow& row) {
   const int lines = row.fillBottomPx - row.fillTopPx + 1;
   for (int y = row.fillBottomPx; y >= row.fillTopPx; --y) {
-    console.DrawLine(column.fillLeftPx, y, column.fillRightPx, y, 2);
+    console.DrawLine(column.fillLeftPx, y, column.fillRightPx, y, bank::kBoardFillColour);
     console.Pause(kFillSeconds / lines);
   }
 }
@@ -74,13 +75,12 @@ Screen BoardScreen(Console& console, GameState& state) {
   bank::Board& board = state.board;
   console.ClearScreen();
   DrawLabels(console);
-  // Brown grid and text, red fills on cyan.
-  console.SetColor(3, 2);
+  console.SetColor(bank::kBoardBackground, bank::kBoardPalette);
   console.Locate(1, 13);
   console.PrintText("Quizzardly", console::End::Newline);
   DrawGrid(console);
   if (NoBoardDealt(board)) return Screen::FullLoad;
-  for (int category = 0; category < 3; ++category) {
+  for (int category = 0; category < bank::kBoardCategories; ++category) {
     console.Locate(3, board.categoryColumn[static_cast<size_t>(category)]);
     console.PrintText(board.categoryName[static_cast<size_t>(category)], console::End::Newline);
   }
@@ -117,15 +117,11 @@ Screen BoardScreen(Console& console, GameState& state) {
 
 Screen NewBoard(Console&, GameState& state) {
   bank::Board& board = state.board;
-  board.pickCell.fill("");
-  board.pickWinner.fill("");
-  board.pickBonus.fill("");
+  board.ClearPicks();
   board.questionLines.fill({});
   board.answers.fill("");
   state.highScoreTable = HighScoreTable{};
   state.boardRedrawPending = false;
-  board.nextQuestion = {0, 4, 8};
-  board.pickCount = 0;
   // "N" keeps the categories and deals again from the questions in memory.
   if (state.settings.newBoardNewCategories != "N")
     for (auto& category : state.questionBank.bankLines) category.fill({});

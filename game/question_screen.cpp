@@ -21,11 +21,6 @@ constexpr char kTooLongPrompt[] =
 // The ring after an answer grows and shrinks in about half a second.
 constexpr double kRingStepSeconds = 0.5 / 32;
 
-bool BonusPick(const GameState& state) {
-  int pick = state.board.pickCount;
-  return pick >= 1 && pick <= 12 && state.board.pickBonus[static_cast<size_t>(pick - 1)] == "Bonus";
-}
-
 void DrawBonusStar(Console& console, int colour) {
   console.DrawLine(223, 152, 235, 152, colour);
   console.DrawLine(235, 152, 225, 162, colour);
@@ -67,7 +62,7 @@ Screen Judge(GameState& state) {
 Screen AskQuestion(Console& console, GameState& state) {
   bank::Board& board = state.board;
   // Only twelve distinct cells exist, so a thirteenth pick cannot come.
-  if (board.pickCount >= 12) return Screen::Board;
+  if (board.pickCount >= bank::kBoardPicks) return Screen::Board;
   board.pickCount += 1;
   board.pickCell[static_cast<size_t>(board.pickCount - 1)] = state.turn.cellCode;
 
@@ -82,11 +77,11 @@ Screen AskQuestion(Console& console, GameState& state) {
   int category = letter == 'b' ? 1 : letter == 'c' ? 2 : 0;
   int& next = board.nextQuestion[static_cast<size_t>(category)];
   // A column holds four questions and four cells.
-  if (next < 4 * category + 4) next += 1;
-  state.turn.questionNumber = std::clamp(next, 1, 12);
+  if (next < bank::kQuestionsPerCategory * (category + 1)) next += 1;
+  state.turn.questionNumber = std::clamp(next, 1, bank::kBoardPicks);
   const size_t place = static_cast<size_t>(state.turn.questionNumber - 1);
   const auto& lines = board.questionLines[place];
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < bank::kMaxQuestionLines; ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
     console.Locate(6 + i, std::max(20 - static_cast<int>(line.size()) / 2, 1));
     console.PrintText(line, End::Newline);
@@ -96,7 +91,7 @@ Screen AskQuestion(Console& console, GameState& state) {
 }
 
 Screen AnswerEntry(Console& console, GameState& state) {
-  const bool bonus = BonusPick(state);
+  const bool bonus = state.board.IsBonusPick(state.board.pickCount);
   for (;;) {  // one pass per start of the entry
     AnswerLine line;
     console.Locate(kAnswerRow, 14);

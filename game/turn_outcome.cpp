@@ -16,11 +16,6 @@ constexpr double kOutcomePauseSeconds = 0.25;
 // The flat ellipses of the wrong-answer picture.
 constexpr double kFlatAspect = 110.0 / 256.0;
 
-bool CurrentPickIsBonus(const bank::Board& board) {
-  int pick = board.pickCount;
-  return pick >= 1 && pick <= 12 && board.pickBonus[static_cast<size_t>(pick - 1)] == "Bonus";
-}
-
 console::CircleOptions WithAspect(double aspect) {
   console::CircleOptions options;
   options.aspect = aspect;
@@ -91,11 +86,11 @@ Screen RightAnswerScreen(Console& console, GameState& state) {
   RisingSignal(console);
   console.Pause(kOutcomePauseSeconds);
   Player& player = state.CurrentPlayer();
-  if (board.pickCount >= 1 && board.pickCount <= 12)
+  if (bank::IsPick(board.pickCount))
     board.pickWinner[static_cast<size_t>(board.pickCount - 1)] = player.name;
   // Changed: graded by the true time taken; the shown value starts again at
   // 10 past 100 seconds and would score a slow answer as fast.
-  double points = QuestionPoints(SpeedGrade(state.turn.elapsedSeconds), CurrentPickIsBonus(board));
+  double points = QuestionPoints(SpeedGrade(state.turn.elapsedSeconds), board.IsBonusPick(board.pickCount));
   player.score = AddPoints(player.score, points);
   player.title = TitleForScore(player.score);
   return Screen::AnswerScreen;
@@ -110,7 +105,7 @@ Screen WrongAnswerScreen(Console& console, GameState& state) {
   console.Locate(20, 17);
   console.PrintText("Wrong...", End::Newline);
   console.Pause(kOutcomePauseSeconds);
-  console.SetColor(3, 2);
+  console.SetColor(bank::kBoardBackground, bank::kBoardPalette);
   return Screen::AnswerScreen;
 }
 
@@ -126,7 +121,7 @@ Screen AnswerScreen(Console& console, GameState& state) {
   console.DrawLine(300, 199, 300, 60, 2);
   console.Locate(5, 3);
   const int question = state.turn.questionNumber;
-  if (question >= 1 && question <= 12)
+  if (bank::IsPick(question))
     console.PrintText(state.board.answers[static_cast<size_t>(question - 1)], End::Newline);
   console.Locate(9, 5);
   console.PrintText("Next Player Up     ");
@@ -136,7 +131,7 @@ Screen AnswerScreen(Console& console, GameState& state) {
   std::string key = console.WaitForKey();
   if (key == "e" || key == "E") return Screen::ScoresMenu;
   state.boardRedrawPending = true;
-  console.SetColor(3, 2);
+  console.SetColor(bank::kBoardBackground, bank::kBoardPalette);
   return AfterStandings(state.board, state.CurrentPlayer().name);
 }
 

@@ -1,5 +1,7 @@
 #include "setup/setup_menu.h"
 
+#include "bank/board.h"
+
 namespace setup {
 
 namespace {
@@ -80,7 +82,7 @@ SetupExit SetupMenu(console::Console& console, bank::Settings& settings, bool& s
       if (answer != "n" && answer != "N") Save(console, settings, settingsChanged);
       settingsChanged = false;
       console.SetGraphicsMode();
-      console.SetColor(3, 2);
+      console.SetColor(bank::kBoardBackground, bank::kBoardPalette);
       return key == "?" ? SetupExit::ToFileChooser : SetupExit::ToBoard;
     }
   }

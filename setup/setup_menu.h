@@ -8,7 +8,7 @@ namespace setup {
 
 enum class SetupExit { ToFileChooser, ToBoard };
 
-// Ends on the graphics screen with SetColor(3, 2).
+// Ends on the graphics screen in the board's colours.
 SetupExit SetupMenu(console::Console& console, bank::Settings& settings, bool& settingsChanged);
 
 }  // namespace setup

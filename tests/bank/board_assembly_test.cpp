@@ -46,7 +46,7 @@ class BoardAssemblyTest : public BankTest {
   int BonusPick() const {
     int bonus = 0;
     for (int pick = 1; pick <= 12; ++pick)
-      if (board.pickBonus[pick - 1] == "Bonus") bonus = pick;
+      if (board.IsBonusPick(pick)) bonus = pick;
     return bonus;
   }
 };

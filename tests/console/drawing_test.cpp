@@ -159,7 +159,7 @@ TEST_F(DrawingTest, LineEnds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1) + " to " + std::to_string(c.x2) + "," + std::to_string(c.y2));
     console.SetGraphicsMode();
-    console.DrawLine(c.x1, c.y1, c.x2, c.y2);
+    console.DrawLine(c.x1, c.y1, c.x2, c.y2, 3);
     Pixels lit = Lit(3);
     EXPECT_EQ(lit.size(), c.pixels);
     int x1 = static_cast<int>(std::nearbyint(c.x1)), y1 = static_cast<int>(std::nearbyint(c.y1));
@@ -342,7 +342,7 @@ TEST_F(DrawingTest, FillOfTheWholeScreenFinishes) {
 TEST_F(DrawingTest, NothingIsDrawnOnTextScreens) {
   console.SetTextMode(40);
   ScreenMemory before = console.Screen();
-  console.DrawLine(0, 0, 100, 100);
+  console.DrawLine(0, 0, 100, 100, 3);
   console.DrawCircle(50, 50, 20, 3);
   console.FloodFill(10, 10, 1);
   console.DrawString("r50 d50 p1,3");
