@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -260,6 +261,76 @@ class DrawingParser {
   bool blankMove_ = false;
 };
 
+constexpr double kTurn = 2 * std::numbers::pi;
+
+struct Radii {
+  double x = 0;
+  double y = 0;
+};
+
+// The horizontal and vertical radius: the radius is the longer one, the
+// aspect (vertical / horizontal, 5/6 when omitted) gives the other.
+Radii EllipseRadii(double radius, std::optional<double> aspectOption) {
+  const double r = std::isnan(radius) ? 0 : std::min(std::fabs(radius), static_cast<double>(kCoordinateLimit));
+  double aspect = aspectOption ? std::fabs(*aspectOption) : kDefaultAspect;
+  if (std::isnan(aspect)) aspect = kDefaultAspect;
+  return aspect < 1 ? Radii{r, r * aspect} : Radii{r / aspect, r};
+}
+
+struct Arc {
+  double startRadians = 0;
+  double spanRadians = kTurn;  // counter-clockwise; a whole turn or more is the whole outline
+};
+
+// The arc from the start to the end angle, counter-clockwise, past a full
+// turn when the end lies before the start; without angles the whole outline.
+Arc NormalisedArc(const CircleOptions& options) {
+  Arc arc;
+  if (!options.startRadians && !options.endRadians) return arc;
+  const double from = FiniteOr(options.startRadians.value_or(0), 0);
+  const double to = FiniteOr(options.endRadians.value_or(kTurn), 0);
+  arc.startRadians = std::fmod(from, kTurn);
+  if (std::fabs(to - from) < kTurn) {
+    arc.spanRadians = to - from;
+    if (arc.spanRadians < 0) arc.spanRadians += kTurn;
+  }
+  return arc;
+}
+
+// How far a pixel lies off the surface (0 on it).
+long OffSurface(long x, long y) {
+  return std::max({-x, x - (kGraphicsWidthPx - 1), -y, y - (kGraphicsHeightPx - 1), 0L});
+}
+
+// Traces the outline of the ellipse from an angle over a span, in steps of at
+// most half a pixel, handing each offset from the centre to plot.
+// distanceOff(offset) tells how far off the surface the plotted pixels lie.
+template <typename PlotOffset, typename DistanceOff>
+void TraceOutline(Radii radii, double fromRadians, double spanRadians, PlotOffset plot, DistanceOff distanceOff) {
+  const double reach = std::max(radii.x, radii.y);
+  const long steps = static_cast<long>(std::ceil(spanRadians * reach * 2)) + 1;
+  const double stepPx = reach * spanRadians / static_cast<double>(steps);
+  std::optional<OutlineTracer<PlotOffset>> tracer(std::in_place, plot);
+  for (long i = 0; i <= steps;) {
+    const double angle = fromRadians + spanRadians * static_cast<double>(i) / static_cast<double>(steps);
+    const Point offset{std::lround(radii.x * std::cos(angle)), std::lround(radii.y * std::sin(angle))};
+    const long off = distanceOff(offset);
+    if (off > kSkipMarginPx) {
+      // Far off the surface, as on a huge circle: skip the steps that
+      // cannot bring the outline back near it, and trace afresh there.
+      tracer->Finish();
+      tracer.emplace(plot);
+      const double skip = static_cast<double>(off - kSkipMarginPx) / stepPx;  // huge when the outline hardly moves
+      if (!(skip < static_cast<double>(steps - i))) break;
+      i += std::max(1L, static_cast<long>(skip));
+      continue;
+    }
+    tracer->Add(offset);
+    ++i;
+  }
+  tracer->Finish();
+}
+
 }  // namespace
 
 void Console::DrawLine(double x1, double y1, double x2, double y2, int colour) {
@@ -272,81 +343,32 @@ void Console::DrawLine(double x1, double y1, double x2, double y2, int colour) {
 
 void Console::DrawCircle(double x, double y, double radius, int colour, const CircleOptions& options) {
   if (screen_.mode != ScreenMode::Graphics) return;
-  Point centre{Coordinate(x), Coordinate(y)};
+  const Point centre{Coordinate(x), Coordinate(y)};
   drawing_.lastX = static_cast<double>(centre.x);
   drawing_.lastY = static_cast<double>(centre.y);
+  const Radii radii = EllipseRadii(radius, options.aspect);
+  const Arc arc = NormalisedArc(options);
+  const std::uint8_t pixel = PixelColour(colour);
 
-  double r = std::isnan(radius) ? 0 : std::min(std::fabs(radius), static_cast<double>(kCoordinateLimit));
-  double aspect = options.aspect ? std::fabs(*options.aspect) : kDefaultAspect;
-  if (std::isnan(aspect)) aspect = kDefaultAspect;
-  double rx = aspect < 1 ? r : r / aspect;
-  double ry = aspect < 1 ? r * aspect : r;
-
-  constexpr double kTurn = 2 * std::numbers::pi;
-  double start = 0;
-  double span = kTurn;
-  if (options.startRadians || options.endRadians) {
-    double from = FiniteOr(options.startRadians.value_or(0), 0);
-    double to = FiniteOr(options.endRadians.value_or(kTurn), 0);
-    if (std::fabs(to - from) < kTurn) {
-      // Counter-clockwise from start to end, past a full turn when end < start.
-      start = std::fmod(from, kTurn);
-      span = to - from;
-      if (span < 0) span += kTurn;
-    } else {
-      start = std::fmod(from, kTurn);
-    }
-  }
-
-  std::uint8_t pixel = PixelColour(colour);
-  double reach = std::max(rx, ry);
-  auto trace = [&](double from, double angleSpan, auto plot, auto distanceOff) {
-    // Steps of at most half a pixel along the outline.
-    long steps = static_cast<long>(std::ceil(angleSpan * reach * 2)) + 1;
-    double stepPx = reach * angleSpan / static_cast<double>(steps);
-    std::optional<OutlineTracer<decltype(plot)>> tracer(std::in_place, plot);
-    for (long i = 0; i <= steps;) {
-      double angle = from + angleSpan * static_cast<double>(i) / static_cast<double>(steps);
-      Point offset{std::lround(rx * std::cos(angle)), std::lround(ry * std::sin(angle))};
-      long off = distanceOff(offset);
-      if (off > kSkipMarginPx) {
-        // Far off the surface, as on a huge circle: skip the steps that
-        // cannot bring the outline back near it, and trace afresh there.
-        tracer->Finish();
-        tracer.emplace(plot);
-        double skip = static_cast<double>(off - kSkipMarginPx) / stepPx;  // huge when the outline hardly moves
-        if (!(skip < static_cast<double>(steps - i))) break;
-        i += std::max(1L, static_cast<long>(skip));
-        continue;
-      }
-      tracer->Add(offset);
-      ++i;
-    }
-    tracer->Finish();
-  };
-  auto offSurface = [&](long x, long y) {
-    return std::max({-x, x - (kGraphicsWidthPx - 1), -y, y - (kGraphicsHeightPx - 1), 0L});
-  };
-  if (span >= kTurn) {
+  if (arc.spanRadians >= kTurn) {
     // A whole outline: one quarter traced and mirrored, so it is symmetric.
-    trace(
-        0, kTurn / 4,
+    const Point mirrors[] = {{1, -1}, {-1, -1}, {-1, 1}, {1, 1}};
+    TraceOutline(
+        radii, 0, kTurn / 4,
         [&](Point offset) {
-          Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel);
-          Plot(screen_, centre.x - offset.x, centre.y - offset.y, pixel);
-          Plot(screen_, centre.x - offset.x, centre.y + offset.y, pixel);
-          Plot(screen_, centre.x + offset.x, centre.y + offset.y, pixel);
+          for (Point m : mirrors) Plot(screen_, centre.x + m.x * offset.x, centre.y + m.y * offset.y, pixel);
         },
         [&](Point offset) {
-          return std::min({offSurface(centre.x + offset.x, centre.y - offset.y),
-                           offSurface(centre.x - offset.x, centre.y - offset.y),
-                           offSurface(centre.x - offset.x, centre.y + offset.y),
-                           offSurface(centre.x + offset.x, centre.y + offset.y)});
+          long nearest = std::numeric_limits<long>::max();
+          for (Point m : mirrors)
+            nearest = std::min(nearest, OffSurface(centre.x + m.x * offset.x, centre.y + m.y * offset.y));
+          return nearest;
         });
   } else {
-    trace(
-        start, span, [&](Point offset) { Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel); },
-        [&](Point offset) { return offSurface(centre.x + offset.x, centre.y - offset.y); });
+    TraceOutline(
+        radii, arc.startRadians, arc.spanRadians,
+        [&](Point offset) { Plot(screen_, centre.x + offset.x, centre.y - offset.y, pixel); },
+        [&](Point offset) { return OffSurface(centre.x + offset.x, centre.y - offset.y); });
   }
 }
 

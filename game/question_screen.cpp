@@ -14,6 +14,13 @@ namespace {
 using console::End;
 
 constexpr char kEntryMarker[] = "\x10";
+// Where the entry shows: the marker before the answer row, the timer low on
+// the right, the bonus label under the answer.
+constexpr int kEntryMarkerColumn = 14;
+constexpr int kTimerRow = 23;
+constexpr int kTimerColumn = 35;
+constexpr int kBonusLabelRow = 20;
+constexpr int kBonusLabelColumn = 14;
 constexpr char kHintLine[] = "\"<\"to backspace and \".\" to enter answer.";
 constexpr char kQuestionHeading[] = "           The Question is....";
 constexpr char kTooLongPrompt[] =
@@ -29,6 +36,51 @@ void DrawBonusStar(Console& console, int colour) {
   console.DrawLine(233, 162, 223, 152, colour);
 }
 
+// Once a key poll on the bonus question: the label, and the star drawn in
+// colour 1 and colour 0 by turns, so it flashes.
+void FlashBonusStar(Console& console, int& starColour) {
+  console.Locate(kBonusLabelRow, kBonusLabelColumn);
+  console.PrintText("Bonus Question", End::Newline);
+  starColour += 1;
+  DrawBonusStar(console, starColour);
+  if (starColour > 0) starColour = -1;
+}
+
+// The one answer that fits on no line: the reply to the prompt is not used.
+void RefuseTooLong(Console& console) {
+  console.Locate(kAnswerRow, 1);
+  console.InputLine(kTooLongPrompt);
+  console.Locate(kAnswerRow, 1);
+  console.PrintText(std::string(90, ' '), End::Newline);
+}
+
+enum class Typed { Nothing, Character, TooLong, Submitted };
+
+// Takes a key into the answer: characters from blank to "}" are typed and
+// the answer is shown centred on its row; "." ends it. An answer too long
+// for the row is refused.
+Typed TypeKey(Console& console, AnswerLine& line, const std::string& key) {
+  if (key.empty()) return Typed::Nothing;
+  const int code = console::CodeOf(key);
+  if (code < 32 || code > 125) return Typed::Nothing;
+  line.typedText += key;
+  line.answerColumn = AnswerColumn(static_cast<int>(line.typedText.size()));
+  if (line.answerColumn > 40 || line.answerColumn < 1) {
+    RefuseTooLong(console);
+    return Typed::TooLong;
+  }
+  console.Locate(kAnswerRow, line.answerColumn);
+  console.PrintText(line.typedText, End::Newline);
+  return key == "." ? Typed::Submitted : Typed::Character;
+}
+
+void EndTurn(Turn& turn, bool timedOut, std::string typedText, float shownSeconds, float elapsedSeconds) {
+  turn.timedOut = timedOut;
+  turn.typedText = std::move(typedText);
+  turn.shownSeconds = shownSeconds;
+  turn.elapsedSeconds = elapsedSeconds;
+}
+
 void ShowSubmission(Console& console) {
   for (int r = 0; r <= 15; ++r) {
     console.DrawCircle(156, 80, r, 3);
@@ -38,14 +90,6 @@ void ShowSubmission(Console& console) {
     console.DrawCircle(156, 80, r, 0);
     console.Pause(kRingStepSeconds);
   }
-}
-
-// The one answer that fits on no line: the reply to the prompt is not used.
-void RefuseTooLong(Console& console) {
-  console.Locate(kAnswerRow, 1);
-  console.InputLine(kTooLongPrompt);
-  console.Locate(kAnswerRow, 1);
-  console.PrintText(std::string(90, ' '), End::Newline);
 }
 
 Screen Judge(GameState& state) {
@@ -94,55 +138,30 @@ Screen AnswerEntry(Console& console, GameState& state) {
   const bool bonus = state.board.IsBonusPick(state.board.pickCount);
   for (;;) {  // one pass per start of the entry
     AnswerLine line;
-    console.Locate(kAnswerRow, 14);
+    console.Locate(kAnswerRow, kEntryMarkerColumn);
     console.PrintText(kEntryMarker, End::Newline);
     const float startSeconds = console.ClockSeconds();
-    bool tooLong = false;
-    while (!tooLong) {
+    for (;;) {
       const float elapsed = ElapsedSeconds(startSeconds, console.ClockSeconds());
       const std::string timerText = TimerText(elapsed);
-      console.Locate(23, 35);
+      console.Locate(kTimerRow, kTimerColumn);
       console.PrintText(timerText, End::Newline);
       const float shownSeconds = console::NumberValue(timerText);
-      // Changed: the limit is reached by the true elapsed time, not when the
+      // Mended: the limit is reached by the true elapsed time, not when the
       // shown value equals it.
       if (EntryTimedOut(elapsed, state.settings.timerSeconds)) {
         console.ClearScreen();
-        state.turn.timedOut = true;
-        state.turn.typedText.clear();
-        state.turn.shownSeconds = shownSeconds;
-        state.turn.elapsedSeconds = elapsed;
+        EndTurn(state.turn, true, std::string(), shownSeconds, elapsed);
         return Screen::WrongAnswer;
       }
       std::string key = console.ReadKey();
-      if (key == "<") EraseLastCharacter(console, line, key);
-      if (key == ",") EraseLastCharacter(console, line, key);
-      if (bonus) {
-        console.Locate(20, 14);
-        console.PrintText("Bonus Question", End::Newline);
-        state.starColour += 1;
-        DrawBonusStar(console, state.starColour);
-      }
-      // The star is drawn in colour 1 and colour 0 by turns, so it flashes.
-      if (state.starColour > 0) state.starColour = -1;
-      if (key.empty()) continue;
-      const int code = console::CodeOf(key);
-      if (code < 32 || code > 125) continue;
-      line.typedText += key;
-      line.answerColumn = AnswerColumn(static_cast<int>(line.typedText.size()));
-      if (line.answerColumn > 40 || line.answerColumn < 1) {
-        RefuseTooLong(console);
-        tooLong = true;
-        continue;
-      }
-      console.Locate(kAnswerRow, line.answerColumn);
-      console.PrintText(line.typedText, End::Newline);
-      if (key == ".") {
+      if (key == "<" || key == ",") EraseLastCharacter(console, line, key);
+      if (bonus) FlashBonusStar(console, state.starColour);
+      const Typed typed = TypeKey(console, line, key);
+      if (typed == Typed::TooLong) break;  // the entry starts again
+      if (typed == Typed::Submitted) {
         ShowSubmission(console);
-        state.turn.timedOut = false;
-        state.turn.typedText = line.typedText;
-        state.turn.shownSeconds = shownSeconds;
-        state.turn.elapsedSeconds = elapsed;
+        EndTurn(state.turn, false, line.typedText, shownSeconds, elapsed);
         return Judge(state);
       }
     }
