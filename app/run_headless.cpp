@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,9 +14,13 @@
 #include "app/options.h"
 #include "app/run_program.h"
 #include "console/console.h"
+#include "console/item_file.h"
+#include "console/item_reader.h"
+#include "console/temporary_files.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/headless_shell.h"
 #include "host/headless/key_script.h"
+#include "host/headless/output_file.h"
 
 namespace app {
 
@@ -63,12 +68,36 @@ bool CheckScript(std::istream& script, const std::string& scriptName) {
   return true;
 }
 
-std::unique_ptr<std::ofstream> OpenOutput(const std::string& name, const char* what) {
-  errno = 0;
-  auto file = std::make_unique<std::ofstream>(name, std::ios::binary | std::ios::trunc);
-  if (!*file) {
-    std::cerr << "quizzardly: cannot write the " << what << " " << name
-              << (errno ? std::string(": ") + std::strerror(errno) : std::string{}) << "\n";
+// The files no output may go to: the script, and the files of the bank in
+// the current folder (setup.dat, the catalogue it names, score.dat, every
+// question and answer file).
+void GuardGameFiles(const Options& options, host::GuardedFiles& guarded) {
+  if (options.scriptFile != "-") guarded.Add(options.scriptFile);
+  for (const char* name : {"setup.dat", "score.dat"}) guarded.Add(name);
+  std::ifstream settings("setup.dat", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << settings.rdbuf();
+  const std::string settingsBytes = bytes.str();
+  console::ItemReader reader(settingsBytes);
+  reader.ReadNumber();
+  std::optional<std::string> catalogue;
+  for (int item = 2; item <= 8; ++item) catalogue = reader.ReadText();
+  if (catalogue && console::IsPlainFileName(*catalogue)) guarded.Add(*catalogue);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+    const std::string extension = it->path().extension().string();
+    if (extension == ".qst" || extension == ".ans") guarded.Add(it->path().string());
+  }
+}
+
+// An output file named by an option; nullptr after the message when it
+// cannot be written there.
+std::unique_ptr<host::OutputFile> OpenOutput(const std::string& name, const char* what,
+                                             const host::GuardedFiles& guarded) {
+  auto file = std::make_unique<host::OutputFile>();
+  std::string error;
+  if (!file->Open(name, error, &guarded)) {
+    std::cerr << "quizzardly: the " << what << ": " << error << "\n";
     return nullptr;
   }
   return file;
@@ -87,20 +116,31 @@ int RunHeadless(const Options& options) {
   }
   if (!CheckScript(*script, scriptName)) return 2;
 
-  std::unique_ptr<std::ofstream> dumpFile;
+  // Mended: an output naming the script or a file of the bank wrote over
+  // it; such a path is refused before anything is written.
+  host::GuardedFiles guarded;
+  GuardGameFiles(options, guarded);
+  if (!options.dumpFile.empty() && !options.soundLogFile.empty() &&
+      console::WriteTarget(options.dumpFile) == console::WriteTarget(options.soundLogFile)) {
+    std::cerr << "quizzardly: the dumps and the sound log cannot go to the same file " << options.dumpFile << "\n";
+    return 2;
+  }
+  std::unique_ptr<host::OutputFile> dumpFile;
   if (!options.dumpFile.empty()) {
-    dumpFile = OpenOutput(options.dumpFile, "dumps to");
+    dumpFile = OpenOutput(options.dumpFile, "dumps", guarded);
     if (!dumpFile) return 2;
   }
-  std::unique_ptr<std::ofstream> soundLog;
+  std::unique_ptr<host::OutputFile> soundLog;
   if (!options.soundLogFile.empty()) {
-    soundLog = OpenOutput(options.soundLogFile, "sound log");
+    soundLog = OpenOutput(options.soundLogFile, "sound log", guarded);
     if (!soundLog) return 2;
   }
-  std::ostream& dumps = dumpFile ? static_cast<std::ostream&>(*dumpFile) : std::cout;
+  std::ostream& dumps = dumpFile ? dumpFile->Stream() : std::cout;
 
   host::ScriptStream commands(*script);
-  host::HeadlessHost host(commands, options.clockSeconds, dumps, soundLog.get());
+  host::HeadlessHost host(commands, options.clockSeconds, dumps, soundLog ? &soundLog->Stream() : nullptr);
+  host.SetScriptName(scriptName);
+  host.GuardFiles(&guarded);
   host::HeadlessShell shell(host);
   int status = 0;
   {
@@ -109,18 +149,14 @@ int RunHeadless(const Options& options) {
     host.WriteEndDump(console.Screen());
   }
 
-  dumps.flush();
-  if (!dumps) {
-    std::cerr << "quizzardly: cannot write the dumps"
-              << (options.dumpFile.empty() ? std::string{} : " to " + options.dumpFile) << "\n";
+  std::string error;
+  if (dumpFile ? !dumpFile->Commit(error) : !std::cout.flush()) {
+    std::cerr << "quizzardly: the dumps: " << (dumpFile ? error : "cannot write the standard output") << "\n";
     return 2;
   }
-  if (soundLog) {
-    soundLog->close();
-    if (!*soundLog) {
-      std::cerr << "quizzardly: cannot write the sound log " << options.soundLogFile << "\n";
-      return 2;
-    }
+  if (soundLog && !soundLog->Commit(error)) {
+    std::cerr << "quizzardly: the sound log: " << error << "\n";
+    return 2;
   }
   return status;
 }

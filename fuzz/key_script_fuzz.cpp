@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (host::ScriptCommand& command : *script) {
     if (command.lineNumber <= lastLine) std::abort();
     lastLine = command.lineNumber;
-    for (const std::string& key : command.keys)
+    for (const std::string& key : command.keys.All())
       if (!(key.size() == 1 || (key.size() == 2 && key[0] == '\0'))) std::abort();
     if (command.kind == host::ScriptCommand::Kind::Wait &&
         !(command.waitSeconds >= 0 && command.waitSeconds <= host::kLongestWaitSeconds))

@@ -43,8 +43,8 @@ std::vector<host::ScriptCommand> Commands(const std::uint8_t* data, std::size_t 
   std::vector<host::ScriptCommand> commands;
   host::ScriptCommand keys;
   auto flush = [&] {
-    if (!keys.keys.empty()) commands.push_back(keys);
-    keys.keys.clear();
+    if (!keys.keys.Empty()) commands.push_back(keys);
+    keys.keys.Clear();
   };
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t byte = data[i];
@@ -55,11 +55,11 @@ std::vector<host::ScriptCommand> Commands(const std::uint8_t* data, std::size_t 
       wait.waitSeconds = data[++i] % 128;
       commands.push_back(wait);
     } else if (byte >= 0x80 && byte < 0x90) {
-      keys.keys.push_back(*host::NamedKey(kExtendedKeys[byte - 0x80]));
+      keys.keys.Push(*host::NamedKey(kExtendedKeys[byte - 0x80]));
     } else if (byte == '\n') {
-      keys.keys.emplace_back("\r");
+      keys.keys.Push("\r");
     } else {
-      keys.keys.emplace_back(1, static_cast<char>(byte));
+      keys.keys.Push(std::string(1, static_cast<char>(byte)));
     }
   }
   flush();

@@ -56,18 +56,14 @@ const console::ScreenMemory& HeadlessHost::Screen() const { return screen_ ? *sc
 bool HeadlessHost::Waiting() const { return elapsedTicks_ < waitEndTicks_ - kTickSlack; }
 
 std::optional<std::string> HeadlessHost::PollKey() {
-  if (keys_.empty() && !Waiting()) RunCommands();
-  if (!keys_.empty()) {
-    std::string key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
-  }
+  if (keys_.Empty() && !Waiting()) RunCommands();
+  if (!keys_.Empty()) return keys_.PopFront();
   elapsedTicks_ += 1;  // a poll during a wait: one tick passes
   return std::nullopt;
 }
 
 void HeadlessHost::RunCommands() {
-  while (keys_.empty() && !Waiting()) {
+  while (keys_.Empty() && !Waiting()) {
     std::optional<ScriptCommand> command = nextCommand_();
     if (!command) throw console::RunEnd{3};
     RunCommand(*command);
@@ -79,10 +75,10 @@ std::string HeadlessHost::NextLabel(const std::string& label) {
   return label.empty() ? std::to_string(dumpCount_) : label;
 }
 
-void HeadlessHost::RunCommand(const ScriptCommand& command) {
+void HeadlessHost::RunCommand(ScriptCommand& command) {
   switch (command.kind) {
     case ScriptCommand::Kind::Keys:
-      keys_.insert(keys_.end(), command.keys.begin(), command.keys.end());
+      keys_.Append(std::move(command.keys));
       break;
     case ScriptCommand::Kind::Wait:
       waitEndTicks_ = elapsedTicks_ + WaitTicks(command.waitSeconds);
@@ -95,8 +91,9 @@ void HeadlessHost::RunCommand(const ScriptCommand& command) {
       break;
     case ScriptCommand::Kind::Shot: {
       std::string error;
-      if (!WritePng(command.argument, console::RenderScreen(Screen()), error)) {
-        std::cerr << "quizzardly: script line " << command.lineNumber << ": " << error << "\n";
+      if (!WritePng(command.argument, console::RenderScreen(Screen()), error, guarded_)) {
+        std::cerr << "quizzardly: " << scriptName_ << " line " << command.lineNumber << ": "
+                  << error << "\n";
         throw console::RunEnd{2};
       }
       break;

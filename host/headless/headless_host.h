@@ -7,7 +7,6 @@
 // moves only by those ticks, by pauses (Sleep) and by WaitNextTick, so the
 // same script, files and start time give the same run.
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -17,6 +16,7 @@
 #include "console/host.h"
 #include "console/sound_queue_timing.h"
 #include "host/headless/key_script.h"
+#include "host/headless/output_file.h"
 
 namespace host {
 
@@ -40,6 +40,11 @@ class HeadlessHost : public console::Host {
   void QueueSound(const console::SoundEvent& sound) override;
   double SoundQueueSeconds() override;
 
+  // Names the script in messages ("play.txt line 4: ..."), and guards files
+  // from shots (the script and the game's files).
+  void SetScriptName(std::string name) { scriptName_ = std::move(name); }
+  void GuardFiles(const GuardedFiles* guarded) { guarded_ = guarded; }
+
   // The last dump of a run, labelled "end".
   void WriteEndDump(const console::ScreenMemory& screen);
   // Writes "=== shell" where the program ran the command shell.
@@ -51,16 +56,18 @@ class HeadlessHost : public console::Host {
  private:
   HeadlessHost(double clockStartSeconds, std::ostream& dumps, std::ostream* soundLog);
   void RunCommands();
-  void RunCommand(const ScriptCommand& command);
+  void RunCommand(ScriptCommand& command);
   bool Waiting() const;
   std::string NextLabel(const std::string& label);
   const console::ScreenMemory& Screen() const;
 
   // The next command of the script; nullopt at its end.
   std::function<std::optional<ScriptCommand>()> nextCommand_;
-  std::deque<std::string> keys_;
+  KeySequence keys_;
   std::ostream& dumps_;
   std::ostream* soundLog_;
+  std::string scriptName_ = "script";
+  const GuardedFiles* guarded_ = nullptr;
   const console::ScreenMemory* screen_ = nullptr;  // the latest Present
   int dumpCount_ = 0;                              // dump and pixels commands so far
   // Time is kept in ticks since the run began, so that the ticks of a wait

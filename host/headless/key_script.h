@@ -10,10 +10,31 @@
 
 namespace host {
 
+// Key presses in order, each as ReadKey returns it, packed at about one byte
+// a key so that a long keys line costs little more memory than its text: a
+// key of one byte is that byte, an extended key (code 0 and a scan code) its
+// two bytes, and a key of code 0 alone two zero bytes.
+class KeySequence {
+ public:
+  void Push(std::string_view key);
+  // Appends all of other's keys (moved when this one is empty).
+  void Append(KeySequence&& other);
+  // The first key, taken off; "" when there is none.
+  std::string PopFront();
+  bool Empty() const { return front_ >= bytes_.size(); }
+  void Clear();
+  // Every key left, for tests and checks.
+  std::vector<std::string> All() const;
+
+ private:
+  std::string bytes_;
+  std::size_t front_ = 0;  // bytes before it are taken
+};
+
 struct ScriptCommand {
   enum class Kind { Keys, Wait, Dump, Pixels, Shot };
   Kind kind = Kind::Keys;
-  std::vector<std::string> keys;  // Keys (and line): each as ReadKey returns it
+  KeySequence keys;               // Keys (and line)
   double waitSeconds = 0;         // Wait
   std::string argument;           // Dump, Pixels: the label ("" for none); Shot: the file
   int lineNumber = 0;             // 1-based line of the script
@@ -29,8 +50,9 @@ struct ScriptError {
 inline constexpr double kLongestWaitSeconds = 24 * 3600.0;
 
 // Reads a script's commands one at a time, so a long script costs no more
-// memory than a short one. Blank lines and lines starting with '#' are
-// skipped; a carriage return before the line end is dropped.
+// memory than a short one. A line ends at LF, CR LF or a lone CR; a UTF-8
+// byte-order mark before the first line is skipped. Blank lines and lines
+// starting with '#' are skipped.
 class ScriptStream {
  public:
   explicit ScriptStream(std::istream& in) : in_(in) {}
@@ -41,6 +63,9 @@ class ScriptStream {
   bool ReadFailed() const { return in_.bad(); }
 
  private:
+  // The next line without its line end; false at the end of the script.
+  bool ReadLine(std::string& line);
+
   std::istream& in_;
   int lineNumber_ = 0;
   std::optional<ScriptError> error_;
@@ -52,7 +77,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, Scr
 // The key presses of a keys text: characters (UTF-8, turned into code page
 // 437; characters without a code are dropped), {Name} for a named key, {{
 // for a literal {.
-std::optional<std::vector<std::string>> ParseKeys(std::string_view text, std::string& error);
+std::optional<KeySequence> ParseKeys(std::string_view text, std::string& error);
 
 // The key a {Name} stands for (the name without braces, in any letter case).
 std::optional<std::string> NamedKey(std::string_view name);
@@ -61,7 +86,12 @@ std::optional<std::string> NamedKey(std::string_view name);
 std::optional<double> ParseWaitSeconds(std::string_view text);
 
 // One message for standard error: the script's name, the line number, what
-// is wrong and the line itself.
+// is wrong and the line itself (cut short when long, control bytes escaped).
 std::string FormatScriptError(std::string_view scriptName, const ScriptError& error);
+
+// A text of the script as a message shows it: at most its first 60 bytes
+// (then "..."), with control bytes written as \xNN so that none reaches the
+// terminal.
+std::string ShownScriptText(std::string_view text);
 
 }  // namespace host

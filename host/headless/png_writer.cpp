@@ -2,19 +2,14 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <string>
 #include <vector>
+
+#include "host/headless/output_file.h"
 
 namespace host {
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // libpng reports errors through longjmp; the handler keeps the text.
 void OnPngError(png_structp png, png_const_charp message) {
@@ -25,9 +20,15 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+void OnPngWrite(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void OnPngFlush(png_structp) {}
+
 // The libpng part; kept free of C++ objects with destructors between the
 // setjmp and any longjmp.
-bool Encode(std::FILE* file, const console::Picture& picture, const std::vector<png_bytep>& rows,
+bool Encode(std::string* file, const console::Picture& picture, const std::vector<png_bytep>& rows,
             std::string& pngError) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &pngError, OnPngError, OnPngWarning);
   if (!png) return false;
@@ -40,7 +41,7 @@ bool Encode(std::FILE* file, const console::Picture& picture, const std::vector<
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, file, OnPngWrite, OnPngFlush);
   png_set_IHDR(png, info, picture.widthPx, picture.heightPx, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -52,7 +53,8 @@ bool Encode(std::FILE* file, const console::Picture& picture, const std::vector<
 
 }  // namespace
 
-bool WritePng(const std::string& path, const console::Picture& picture, std::string& error) {
+bool WritePng(const std::string& path, const console::Picture& picture, std::string& error,
+              const GuardedFiles* guarded) {
   if (picture.widthPx <= 0 || picture.heightPx <= 0 ||
       picture.rgb.size() != static_cast<std::size_t>(picture.widthPx) * picture.heightPx) {
     error = "cannot write " + path + ": the picture is empty";
@@ -67,21 +69,16 @@ bool WritePng(const std::string& path, const console::Picture& picture, std::str
   std::vector<png_bytep> rows(picture.heightPx);
   for (int y = 0; y < picture.heightPx; ++y) rows[y] = &bytes[static_cast<std::size_t>(y) * picture.widthPx * 3];
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  std::string encoded;
   std::string pngError;
-  bool written = Encode(file.get(), picture, rows, pngError);
-  written = std::fflush(file.get()) == 0 && written;
-  written = std::fclose(file.release()) == 0 && written;
-  if (!written) {
+  if (!Encode(&encoded, picture, rows, pngError)) {
     error = "cannot write " + path + (pngError.empty() ? std::string{} : ": " + pngError);
-    std::remove(path.c_str());
     return false;
   }
-  return true;
+  OutputFile file;
+  if (!file.Open(path, error, guarded)) return false;
+  file.Stream().write(encoded.data(), static_cast<std::streamsize>(encoded.size()));
+  return file.Commit(error);
 }
 
 }  // namespace host

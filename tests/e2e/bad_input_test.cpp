@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +116,130 @@ TEST(Leftovers, TheTemporaryFilesOfAKilledSaveGoAtTheNextStartAndTheCheckerWarns
   EXPECT_FALSE(result.HasFile(leftover));
   EXPECT_TRUE(result.HasFile(alive));
   EXPECT_TRUE(result.HasFile(".score.dat.tmp"));
+}
+
+bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+const std::string kToBoard = "keys x\nline 1\nline Bob\n";
+// Rings the right-answer tune.
+const std::string kRightAnswer = "keys a1\nkeys alpha bravo charlie.\n";
+
+TEST(ScriptForms, ByteOrderMarksAndLoneCarriageReturnsAreTaken) {
+  const struct {
+    const char* label;
+    std::string script;
+  } cases[] = {
+      {"a byte-order mark before the first line", "\xEF\xBB\xBF" + kToBoard + "dump board\n"},
+      {"lone carriage returns end lines", "keys x\rline 1\rline Bob\rdump board\r"},
+      {"both, and CR LF", "\xEF\xBB\xBF" "keys x\r\nline 1\rline Bob\ndump board"},
+  };
+  for (const auto& c : cases) {
+    auto result = RunArguments({"--script", "script.txt"}, BasicWithScript(c.script));
+    EXPECT_EQ(result.exitStatus, 3) << c.label << "\n" << result.stderrText;
+    ASSERT_EQ(result.dumps.size(), 2u) << c.label;
+    EXPECT_EQ(result.dumps[0].label, "board") << c.label;
+    EXPECT_EQ(result.dumps[0].mode, "graphics") << c.label;
+  }
+}
+
+TEST(ScriptForms, ABadLongLineIsQuotedCutShortWithItsControlBytesEscaped) {
+  const std::string line = "fly \x1b[2J" + std::string(1'000'000, 'x');
+  auto result = RunArguments({"--script", "script.txt"}, BasicWithScript("keys x\n" + line + "\n"));
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_LT(result.stderrText.size(), 400u) << result.stderrText.substr(0, 400);
+  EXPECT_TRUE(Mentions(result.stderrText, "script.txt line 2: unknown command \"fly\"")) << result.stderrText;
+  EXPECT_TRUE(Mentions(result.stderrText, "fly \\x1b[2Jxxx")) << result.stderrText;
+  EXPECT_TRUE(Mentions(result.stderrText, "x...")) << result.stderrText;
+  EXPECT_FALSE(Mentions(result.stderrText, "\x1b"));
+}
+
+TEST(ScriptForms, ALongKeysLineCostsAFewBytesOfMemoryACharacter) {
+  // Ten million keys typed at the title; the run ends at the next key wait.
+  constexpr long kKeys = 10'000'000;
+  auto result = RunArguments({"--script", "script.txt"}, BasicWithScript("keys " + std::string(kKeys, 'x') + "\n"));
+  EXPECT_EQ(result.exitStatus, 3) << result.stderrText;
+  rusage usage {};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  // The largest child so far, in kilobytes: at most about eight bytes a key.
+  EXPECT_LT(usage.ru_maxrss, 8 * kKeys / 1024) << "kilobytes at the peak";
+}
+
+TEST(Outputs, AnOutputNamingTheScriptOrAFileOfTheBankIsRefused) {
+  for (const char* option : {"--dump", "--sound-log"}) {
+    for (const std::string name : {"script.txt", "setup.dat", "score.dat", "cat.dat", "Alpha.qst", "Bravo.ans",
+                                   "./setup.dat", "linked"}) {
+      SCOPED_TRACE(std::string(option) + " " + name);
+      RunOptions options = BasicWithScript(kToBoard);
+      options.prepare = [](const std::string& folder) { fs::create_symlink("setup.dat", fs::path(folder) / "linked"); };
+      auto result = RunArguments({"--script", "script.txt", option, name}, options);
+      EXPECT_EQ(result.exitStatus, 2);
+      EXPECT_TRUE(Mentions(result.stderrText, "it is a file the game reads, or the script")) << result.stderrText;
+      EXPECT_TRUE(result.dumps.empty());
+      EXPECT_EQ(result.ReadFile(name), name == "script.txt" ? kToBoard
+                                       : name == "linked"   ? FixtureFile("basic/setup.dat")
+                                                            : FixtureFile("basic/" + name));
+    }
+  }
+  auto same = RunArguments({"--script", "script.txt", "--dump", "out.txt", "--sound-log", "out.txt"},
+                           BasicWithScript(kToBoard));
+  EXPECT_EQ(same.exitStatus, 2);
+  EXPECT_TRUE(Mentions(same.stderrText, "cannot go to the same file")) << same.stderrText;
+
+  // A shot at run time is refused alike, and names the script.
+  auto shot = RunArguments({"--script", "script.txt"}, BasicWithScript(kToBoard + "shot setup.dat\n"));
+  EXPECT_EQ(shot.exitStatus, 2);
+  EXPECT_TRUE(Mentions(shot.stderrText, "quizzardly: script.txt line 4: cannot write setup.dat: it is a file the game "
+                                        "reads, or the script"))
+      << shot.stderrText;
+  EXPECT_EQ(shot.ReadFile("setup.dat"), FixtureFile("basic/setup.dat"));
+}
+
+TEST(Outputs, WrittenThroughATemporaryFileOrStraightToADeviceAndNothingElseIsRemoved) {
+  // A character device that fails every write, as /dev/full does.
+  const auto makeFull = [](const std::string& folder) {
+    if (mknod((fs::path(folder) / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+      ADD_FAILURE() << "cannot make a device node";
+  };
+  if (geteuid() != 0) GTEST_SKIP() << "making a device node needs the superuser";
+  const struct {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string script;
+  } failing[] = {
+      {"a shot", {"--script", "script.txt"}, kToBoard + "shot full\n"},
+      {"the dumps", {"--script", "script.txt", "--dump", "full"}, kToBoard + "dump\n"},
+      {"the sound log", {"--script", "script.txt", "--sound-log", "full"}, kToBoard + kRightAnswer},
+  };
+  for (const auto& c : failing) {
+    SCOPED_TRACE(c.label);
+    RunOptions options = BasicWithScript(c.script);
+    options.prepare = makeFull;
+    auto result = RunArguments(c.arguments, options);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_TRUE(Mentions(result.stderrText, "cannot write full")) << result.stderrText;
+    struct stat status {};
+    EXPECT_EQ(lstat((fs::path(result.folder) / "full").c_str(), &status), 0) << "the device node is gone";
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(HiddenFiles(result), std::vector<std::string>{});
+  }
+
+  // Written in full, a shot, the dumps and the sound log replace what stood
+  // there and leave no temporary file; a link keeps pointing at the output.
+  RunOptions options = BasicWithScript(kToBoard + "shot board.png\nshot linked.png\n" + kRightAnswer);
+  options.files["dumps.txt"] = "old";
+  options.files["board.png"] = "old";
+  options.prepare = [](const std::string& folder) {
+    fs::create_directory(fs::path(folder) / "kept");
+    fs::create_symlink("kept/picture.png", fs::path(folder) / "linked.png");
+  };
+  auto result = RunArguments({"--script", "script.txt", "--dump", "dumps.txt", "--sound-log", "sound.txt"}, options);
+  EXPECT_EQ(result.exitStatus, 3) << result.stderrText;
+  EXPECT_TRUE(result.ReadFile("dumps.txt").starts_with("=== end: ")) << result.ReadFile("dumps.txt").substr(0, 40);
+  EXPECT_TRUE(result.ReadFile("board.png").starts_with("\x89PNG"));
+  EXPECT_TRUE(fs::is_symlink(fs::path(result.folder) / "linked.png"));
+  EXPECT_TRUE(result.ReadFile("kept/picture.png").starts_with("\x89PNG"));
+  EXPECT_FALSE(result.ReadFile("sound.txt").empty());
+  EXPECT_EQ(HiddenFiles(result), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -348,6 +348,7 @@ RunResult PrepareRun(const RunOptions& options) {
   for (const auto& [name, bytes] : options.files) {
     if (!WriteWholeFile(folder / name, bytes)) ADD_FAILURE() << "cannot write " << name;
   }
+  if (options.prepare) options.prepare(result.folder);
   return result;
 }
 

@@ -2,6 +2,7 @@
 // Runs the real program through the headless runner in a fresh folder and
 // reads back its dumps, sound log, files and exit status.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct RunOptions {
   std::vector<std::string> extraArgs;
   std::string standardInput;                   // fed to the program's standard input (else it is empty)
   long fileSizeLimitBytes = 0;                 // a limit on the size of files the program writes (0: none)
+  // Called with the run's folder once the files are in it, before the run
+  // (for links, device nodes and the like).
+  std::function<void(const std::string& folder)> prepare;
 };
 
 struct RunResult {

@@ -21,7 +21,7 @@ std::vector<std::string> Keys(const std::string& text) {
   std::string error;
   auto keys = ParseKeys(text, error);
   EXPECT_TRUE(keys) << text << ": " << error;
-  return keys ? *keys : std::vector<std::string>{};
+  return keys ? keys->All() : std::vector<std::string>{};
 }
 
 TEST(KeyScript, NamedKeysGiveTheKeysReadKeyReturns) {
@@ -67,6 +67,20 @@ TEST(KeyScript, TextBecomesOneKeyPerCharacter) {
   for (const auto& c : cases) EXPECT_EQ(Keys(c.text), c.keys) << c.text;
 }
 
+TEST(KeyScript, PackedKeysComeBackAsPushedAndAppended) {
+  host::KeySequence keys;
+  for (const std::string& key : {std::string(1, '\0'), Ext(59), std::string("a"), Ext(83), std::string(1, '\0')})
+    keys.Push(key);
+  EXPECT_EQ(keys.PopFront(), std::string(1, '\0'));
+  host::KeySequence more;
+  more.Push("\r");
+  keys.Append(std::move(more));
+  EXPECT_TRUE(more.Empty());
+  EXPECT_EQ(keys.All(), (std::vector<std::string>{Ext(59), "a", Ext(83), std::string(1, '\0'), "\r"}));
+  while (!keys.Empty()) keys.PopFront();
+  EXPECT_EQ(keys.PopFront(), "");
+}
+
 TEST(KeyScript, BadKeyTextsAreRefused) {
   for (const char* text : {"{Foo}", "{F11}", "{}", "abc{Enter", "{ Enter}"}) {
     std::string error;
@@ -95,10 +109,10 @@ TEST(KeyScript, CommandsTakeTheRestOfTheLineVerbatim) {
   ASSERT_EQ(commands->size(), 9u);
   const auto& c = *commands;
   EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Keys);
-  EXPECT_EQ(c[0].keys, (std::vector<std::string>{" ", "t", "w", "o", " ", "b", "l", "a", "n", "k", "s", " "}));
+  EXPECT_EQ(c[0].keys.All(), (std::vector<std::string>{" ", "t", "w", "o", " ", "b", "l", "a", "n", "k", "s", " "}));
   EXPECT_EQ(c[0].lineNumber, 4);
-  EXPECT_EQ(c[1].keys, (std::vector<std::string>{"B", "o", "b", "\r"}));  // the CR of a CRLF line is dropped
-  EXPECT_EQ(c[2].keys, (std::vector<std::string>{"\r"}));
+  EXPECT_EQ(c[1].keys.All(), (std::vector<std::string>{"B", "o", "b", "\r"}));  // the CR of a CRLF line is dropped
+  EXPECT_EQ(c[2].keys.All(), (std::vector<std::string>{"\r"}));
   EXPECT_EQ(c[3].kind, ScriptCommand::Kind::Wait);
   EXPECT_DOUBLE_EQ(c[3].waitSeconds, 1.5);
   EXPECT_DOUBLE_EQ(c[4].waitSeconds, 0.25);

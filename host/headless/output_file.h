@@ -1,0 +1,54 @@
+#pragma once
+// The runner's outputs (shots, the dumps, the sound log), written so that
+// nothing the program did not create is removed or emptied, and the files
+// the game plays on are never written over.
+
+#include <fstream>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace host {
+
+// Files no output may go to: the script and the game's own files.
+class GuardedFiles {
+ public:
+  // Guards the file as it stands now; a name with no file is ignored.
+  void Add(const std::string& path);
+  // True when path names a guarded file (through links and other names).
+  bool Holds(const std::string& path) const;
+
+ private:
+  struct Identity {
+    dev_t device;
+    ino_t inode;
+  };
+  std::vector<Identity> files_;
+};
+
+// A new path or a regular file is written through a temporary file beside
+// it, put in its place by Commit; a link is written through to its target.
+// Any other existing file (a device, a pipe) is written straight, without
+// emptying it first. Nothing but the temporary file is ever removed.
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();  // an output not committed leaves no temporary file
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // False with error set ("cannot write NAME: reason") when it cannot be
+  // opened, or when it names a guarded file.
+  bool Open(const std::string& path, std::string& error, const GuardedFiles* guarded = nullptr);
+  std::ostream& Stream() { return stream_; }
+  // Flushes and puts the file in place; false with error set on a failure.
+  bool Commit(std::string& error);
+
+ private:
+  std::string path_;
+  std::string target_;
+  std::string temporary_;  // empty when written straight
+  std::ofstream stream_;
+};
+
+}  // namespace host
