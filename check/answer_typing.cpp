@@ -1,5 +1,6 @@
 #include "check/answer_typing.h"
 
+#include "bank/answer_characters.h"
 #include "console/text_ops.h"
 #include "game/answer_entry.h"
 #include "game/answer_matching.h"
@@ -10,10 +11,7 @@ namespace {
 
 // The answer entry takes codes 32-125 as typed; "." ends the answer, and
 // "<" and "," erase the last character.
-bool EntryTakes(char c) {
-  const unsigned char code = static_cast<unsigned char>(c);
-  return code >= 32 && code <= 125;
-}
+bool EntryTakes(char c) { return bank::AnswerEntryTakes(static_cast<unsigned char>(c)); }
 bool EndsOrErases(char c) { return c == '.' || c == ',' || c == '<'; }
 
 // The longest answer the entry submits, without its closing ".": the entry

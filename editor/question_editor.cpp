@@ -1,7 +1,9 @@
 #include "editor/question_editor.h"
 
+#include <optional>
 #include <string_view>
 
+#include "bank/answer_characters.h"
 #include "console/errors.h"
 #include "console/text_ops.h"
 
@@ -32,14 +34,31 @@ float FindLastNumber(console::Console& console, const std::string& questionFile)
   return lastNumber;
 }
 
+// The first character of an answer line that the answer entry never takes,
+// or nothing.
+std::optional<char> UntypableCharacter(std::string_view line) {
+  for (char c : line)
+    if (!bank::AnswerEntryTakes(static_cast<unsigned char>(c))) return c;
+  return std::nullopt;
+}
+
 // One line of entry, cut to 40 characters. Mended: a double quote would be
 // written inside the quoted text and shift every later record, so such an
-// entry is refused on the next row and asked again.
-std::string EnterLine(console::Console& console) {
+// entry is refused on the next row and asked again. So is an answer with a
+// character no player can type (codes above 125, such as an accented
+// letter), which could never be answered right.
+std::string EnterLine(console::Console& console, bool answer) {
   for (;;) {
     std::string line = console::Left(console.InputLine(""), kMaxLineLength);
-    if (line.find('"') == std::string::npos) return line;
-    console.PrintText("No \" marks in files: redo that line.", End::Newline);
+    if (line.find('"') != std::string::npos) {
+      console.PrintText("No \" marks in files: redo that line.", End::Newline);
+    } else if (std::optional<char> c = answer ? UntypableCharacter(line) : std::nullopt) {
+      console.PrintText("Players cannot type ");
+      console.PrintText(std::string(1, *c));
+      console.PrintText(": redo that line.", End::Newline);
+    } else {
+      return line;
+    }
   }
 }
 
@@ -68,7 +87,7 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
     console.OpenAppend(questionFile);
     ShowQuestionScreen(console, newNumber, questionFile);
     for (;;) {
-      std::string line = EnterLine(console);
+      std::string line = EnterLine(console, false);
       if (line.empty()) break;
       if (line == "+" || line == "?") {
         // The quit key stays held; it is armed again by the next board or save.
@@ -84,7 +103,7 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
     console.PrintText("", End::Newline);
     console.PrintText("Answer to the question", End::Newline);
     for (;;) {
-      std::string line = EnterLine(console);
+      std::string line = EnterLine(console, true);
       if (line.empty()) break;
       if (line == "+") {
         console.CloseFile();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bank/answer_characters.h"
 #include "console/number_text.h"
 #include "console/text_ops.h"
 #include "game/answer_entry.h"
@@ -62,7 +63,7 @@ enum class Typed { Nothing, Character, TooLong, Submitted };
 Typed TypeKey(Console& console, AnswerLine& line, const std::string& key) {
   if (key.empty()) return Typed::Nothing;
   const int code = console::CodeOf(key);
-  if (code < 32 || code > 125) return Typed::Nothing;
+  if (!bank::AnswerEntryTakes(code)) return Typed::Nothing;
   line.typedText += key;
   line.answerColumn = AnswerColumn(static_cast<int>(line.typedText.size()));
   if (line.answerColumn > 40 || line.answerColumn < 1) {

@@ -229,6 +229,22 @@ TEST(QuestionEditor, AppendsEachEntryUnderTheNextNumber) {
   EXPECT_EQ(result.ReadFile("Alpha.ans"), answers + Record(31, "?"));
 }
 
+TEST(QuestionEditor, AnAnswerNoPlayerCanTypeIsRefusedAndAskedAgain) {
+  RunOptions options = Bank({"Alpha", "Bravo", "Charlie"});
+  std::string questions = options.files["Alpha.qst"];
+  std::string answers = options.files["Alpha.ans"];
+  auto result = RunScript(kToChooser + "line Alpha\nline Caf\u00e9?\nline \nline \u00e9 alpha\ndump refused\n"
+                                       "line alpha\nline \nline +\n",
+                          options);
+  const e2e::Dump& refused = result.Find("refused");
+  bool told = false;
+  for (int row = 1; row <= 25; ++row)
+    told = told || refused.Row(row).starts_with("Players cannot type \u00e9: redo that line.  ");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(result.ReadFile("Alpha.qst"), questions + Record(5, "Caf\x82?"));
+  EXPECT_EQ(result.ReadFile("Alpha.ans"), answers + Record(5, "alpha"));
+}
+
 TEST(QuestionEditor, PlusAsTheFirstAnswerLineLeavesTheQuestionWithoutAnswer) {
   RunOptions options = Bank({"Alpha", "Bravo", "Charlie"});
   std::string questions = options.files["Alpha.qst"];

@@ -35,6 +35,37 @@ TEST_F(InFolder, ANewCategoryStartsAtQuestionOneAndGetsItsFiles) {
   EXPECT_EQ(TrimmedRow(console.Screen(), 3), "Question #  2");
 }
 
+TEST_F(InFolder, AnAnswerNoPlayerCanTypeIsRefusedAndAskedAgain) {
+  // The entry takes codes 32-125: "~" is 126, code 130 an accented e. A
+  // question line may hold them; an answer may not.
+  const struct {
+    const char* label;
+    std::string answer;
+    std::string shown;
+  } cases[] = {
+      {"an accented letter", "\x82 alpha", "\x82"},
+      {"a tilde", "alpha~", "~"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteFile("Delta.qst", "");
+    WriteFile("Delta.ans", "");
+    console::FakeHost host;
+    console::Console console(host);
+    console.SetGraphicsMode();
+    host.TypeText("Caf\x82 or ~?\r\r");
+    host.TypeText(c.answer + "\r");
+    host.TypeText("+\r");
+    EXPECT_EQ(editor::QuestionEditor(console, "Delta.qst", "Delta.ans"), editor::EditorExit::ToBoard);
+    EXPECT_EQ(ReadFile("Delta.qst"), "1,\"Caf\x82 or ~?\"\r\n");
+    EXPECT_EQ(ReadFile("Delta.ans"), "");
+    bool refused = false;
+    for (int row = 1; row <= 25; ++row)
+      refused = refused || TrimmedRow(console.Screen(), row) == "Players cannot type " + c.shown + ": redo that line.";
+    EXPECT_TRUE(refused);
+  }
+}
+
 TEST_F(InFolder, AnEmptyQuestionFileAlsoStartsAtOne) {
   WriteFile("Delta.qst", "");
   console::FakeHost host;
