@@ -10,6 +10,11 @@
 #include "host/realtime/tick_schedule.h"
 #include "host/realtime/time_of_day.h"
 #include "host/sdl/window_icon.h"
+#include "host/sdl/x11_window.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstring>
 
 namespace host {
 
@@ -22,6 +27,7 @@ constexpr int kMinimumHeightPx = 240;
 // Kept as the original behaves: the keyboard buffer holds 15 keys, so a key
 // held down through a pause does not pile up a flood of repeats.
 constexpr std::size_t kKeyBufferSize = 15;
+constexpr const char* kNoDisplay = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 
 // The game scales its own frames and draws them straight into the window's
 // pixels. Without a GPU, SDL would back those pixels with a software OpenGL
@@ -35,6 +41,44 @@ void ChoosePlainFramebuffer() {
   if (name == "x11" || name == "offscreen" || name == "dummy") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+bool Set(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL falls back to drivers that show nothing, and the game
+// would run unseen for ever. A driver asked for by name is taken as it is.
+bool NoDisplay() { return !Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"); }
+
+bool ShowsNothing(const char* driver) {
+  if (Set("SDL_VIDEODRIVER")) return false;
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// While it is alive, standard error goes nowhere: the audio library of the
+// system writes its own lines there when it finds no sound card.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 long long EpochMicroseconds() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -45,7 +89,12 @@ long long EpochMicroseconds() {
 
 SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMuted_(settings.mute) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Quizzardly");
+  if (NoDisplay()) throw WindowUnavailable(kNoDisplay);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
+  if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw WindowUnavailable(kNoDisplay);
+  }
   ChoosePlainFramebuffer();
 
   int widthPx = kComfortableWidthPx;
@@ -70,6 +119,7 @@ SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMut
     throw WindowUnavailable(reason);
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWidthPx, kMinimumHeightPx);
+  WatchWindow(window_);
   console::Picture icon = WindowIcon();
   if (SDL_Surface* iconSurface = SDL_CreateRGBSurfaceWithFormatFrom(
           icon.rgb.data(), icon.widthPx, icon.heightPx, 32, icon.widthPx * 4, SDL_PIXELFORMAT_RGB888)) {
@@ -87,6 +137,10 @@ SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMut
 
 SdlHost::~SdlHost() {
   audio_.reset();
+  // A window destroyed by another program is let go as it is: taking it down
+  // through SDL sends requests on it, whose errors would reach the display
+  // library's own handler once SDL restores it, and that ends the program.
+  if (windowLost_) return;
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -94,10 +148,17 @@ SdlHost::~SdlHost() {
 void SdlHost::OpenAudio() {
   if (audioInitialised_) return;
   audioInitialised_ = true;
-  SDL_InitSubSystem(SDL_INIT_AUDIO);  // on failure the device does not open and the game is silent
-  audio_ = std::make_unique<SdlAudio>(startMuted_);
-  // Nothing to play on: let go of the audio drivers and their threads.
-  if (!audio_->DeviceOpen()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    const QuietStandardError quiet;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);  // on failure the device does not open and the game is silent
+    audio_ = std::make_unique<SdlAudio>(startMuted_);
+  }
+  // Nothing to play on: let go of the audio drivers and their threads, and
+  // say so once.
+  if (!audio_->DeviceOpen()) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fprintf(stderr, "quizzardly: no sound device (%s); playing without sound\n", audio_->OpenError().c_str());
+  }
 }
 
 void SdlHost::Present(const console::ScreenMemory& screen) {
@@ -122,6 +183,15 @@ bool SdlHost::BlinkVisibleNow() const {
   return BlinkVisibleAt(std::chrono::duration<double>(Clock::now() - openedAt_).count());
 }
 
+FrameLayout SdlHost::LayoutOn(const SDL_Surface& surface, const console::Picture& picture) const {
+  // The window may be smaller than the surface SDL gives it (a switch to full
+  // screen that no window manager carried out): the picture fits the window.
+  int widthPx = surface.w;
+  int heightPx = surface.h;
+  RealWindowSize(window_, widthPx, heightPx);
+  return LayoutFrame(std::min(widthPx, surface.w), std::min(heightPx, surface.h), picture.widthPx, picture.heightPx);
+}
+
 void SdlHost::Draw(bool blinkVisible) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
   if (!surface || surface->w <= 0 || surface->h <= 0) return;  // drawn again when shown
@@ -129,7 +199,7 @@ void SdlHost::Draw(bool blinkVisible) {
   options.blinkVisible = blinkVisible;
   options.noBlink = settings_.noBlink;
   const console::Picture picture = console::RenderScreen(shown_, options);
-  const FrameLayout layout = LayoutFrame(surface->w, surface->h, picture.widthPx, picture.heightPx);
+  const FrameLayout layout = LayoutOn(*surface, picture);
   const std::uint32_t borderRgb = console::BorderRgb(shown_);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
@@ -175,10 +245,13 @@ console::Picture SdlHost::ReadWindow() {
 FrameLayout SdlHost::Layout() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   const console::Picture picture = console::RenderScreen(shown_);
-  return LayoutFrame(surface ? surface->w : 0, surface ? surface->h : 0, picture.widthPx, picture.heightPx);
+  if (!surface) return LayoutFrame(0, 0, picture.widthPx, picture.heightPx);
+  return LayoutOn(*surface, picture);
 }
 
 void SdlHost::Handle(const SDL_Event& event) {
+  // A window destroyed by another program ends the run as a closed one.
+  if (WindowDestroyed(event)) LoseWindow();
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -204,6 +277,12 @@ void SdlHost::Handle(const SDL_Event& event) {
       break;
     default: break;
   }
+}
+
+void SdlHost::LoseWindow() {
+  closed_ = true;
+  windowLost_ = true;
+  throw console::RunEnd{0};
 }
 
 void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
@@ -247,6 +326,7 @@ void SdlHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
   SDL_Event event;
   for (;;) {
     while (SDL_PollEvent(&event)) Handle(event);
+    if (WindowGoneSinceLastAsked()) LoseWindow();
     RefreshIfDue();
     if (stopAtKey && !keys_.empty()) return;
     const Clock::time_point now = Clock::now();

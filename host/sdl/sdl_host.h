@@ -87,6 +87,9 @@ class SdlHost : public console::Host {
   // until a key is waiting when stopAtKey.
   void WaitUntil(Clock::time_point deadline, bool stopAtKey);
   void RefreshIfDue();
+  FrameLayout LayoutOn(const SDL_Surface& surface, const console::Picture& picture) const;
+  // The window was destroyed by another program: the run ends as closed.
+  [[noreturn]] void LoseWindow();
   void Draw(bool blinkVisible);
   bool BlinkVisibleNow() const;
   void ToggleFullscreen();
@@ -112,6 +115,7 @@ class SdlHost : public console::Host {
   std::deque<std::string> keys_;
   bool keyTakenSinceChange_ = false;
   bool closed_ = false;
+  bool windowLost_ = false;  // destroyed by another program
   std::optional<Clock::time_point> keyArrivedAt_;  // for benchTimings
 };
 
