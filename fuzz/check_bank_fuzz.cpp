@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       bank::Settings settings;
       bank::LoadSettings(console, settings);
-      if (console::IsPlainFileName(settings.catalogueFile)) {
-        fuzz::WriteFile(settings.catalogueFile, parts[1]);
+      // A name too long for the file system holds no file, as in the game.
+      if (console::IsPlainFileName(settings.catalogueFile) && fuzz::WriteFile(settings.catalogueFile, parts[1])) {
         bank::Catalogue catalogue;
         bank::LoadCatalogue(console, settings, catalogue);
         for (int k = 0; k < catalogue.entryCount(); ++k) {

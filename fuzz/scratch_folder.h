@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace fuzz {
@@ -29,6 +32,26 @@ inline std::string Absolute(const std::string& path) {
 inline const std::filesystem::path*& Folder() {
   static const std::filesystem::path* folder = nullptr;
   return folder;
+}
+
+inline const std::string kFolderPrefix = "quizzardly-fuzz-";
+
+// "quizzardly-fuzz-PID-XXXXXX" folders whose process is gone.
+inline void RemoveFoldersOfEndedRuns(const std::filesystem::path& base) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, kFolderPrefix.size(), kFolderPrefix) != 0) continue;
+    const std::string rest = name.substr(kFolderPrefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 9 ||
+        rest.find_first_not_of("0123456789") != dash)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(it->path(), ignored);
+  }
 }
 
 }  // namespace detail
@@ -72,12 +95,14 @@ inline void MoveToScratchFolder(int* argc, char*** argv) {
   *argv = pointers.data();
 
   // In memory where the system has such a folder: the console syncs every
-  // file it writes, which would otherwise set the pace.
-  std::string pattern = "/dev/shm/quizzardly-fuzz-XXXXXX";
-  if (!mkdtemp(pattern.data())) {
-    pattern = (std::filesystem::temp_directory_path() / "quizzardly-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-  }
+  // file it writes, which would otherwise set the pace. The folder's name
+  // holds the process id, so that the folders of runs that ended without
+  // their removal at exit (an abort on a finding) are removed by the next.
+  std::filesystem::path base = "/dev/shm";
+  if (!std::filesystem::is_directory(base)) base = std::filesystem::temp_directory_path();
+  detail::RemoveFoldersOfEndedRuns(base);
+  std::string pattern = (base / (detail::kFolderPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) std::abort();
   if (chdir(pattern.c_str()) != 0) std::abort();
   // Kept for the whole run (never destroyed), so the removal at exit can use it.
   detail::Folder() = new std::filesystem::path(pattern);
@@ -94,10 +119,21 @@ inline void ClearScratchFolder() {
     std::filesystem::remove_all(entry.path());
 }
 
-inline void WriteFile(const std::string& name, std::string_view bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::abort();
+// Writes the file; false when the file system refuses its name as too long,
+// where the game's own open says "Bad file name" and finds no file either.
+inline bool WriteFile(const std::string& name, std::string_view bytes) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENAMETOOLONG) return false;
+  if (fd < 0) std::abort();
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) std::abort();
+    done += static_cast<std::size_t>(wrote);
+  }
+  ::close(fd);
+  return true;
 }
 
 inline std::string ReadFile(const std::string& name) {
