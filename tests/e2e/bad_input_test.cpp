@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "tests/support/sanitizers.h"
 
 namespace {
 
@@ -153,17 +154,8 @@ TEST(ScriptForms, ABadLongLineIsQuotedCutShortWithItsControlBytesEscaped) {
   EXPECT_FALSE(Mentions(result.stderrText, "\x1b"));
 }
 
-// A build with AddressSanitizer spends memory of its own on every allocation.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST(ScriptForms, ALongKeysLineCostsAFewBytesOfMemoryACharacter) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizers' own memory would be counted";
+  if (test_support::kSanitized) GTEST_SKIP() << "the sanitizers' own memory would be counted";
   // Ten million keys typed at the title; the run ends at the next key wait.
   constexpr long kKeys = 10'000'000;
   auto result = RunArguments({"--script", "script.txt"}, BasicWithScript("keys " + std::string(kKeys, 'x') + "\n"));

@@ -4,7 +4,8 @@
 // Each file is then exactly as one of the runs that were not killed left it
 // (as before a write or as after it), never damaged; the appended files hold
 // whole records only, every one readable, and never an answer more than the
-// questions.
+// questions. A temporary file a kill leaves is gone after the next start.
+// QUIZZARDLY_KILLS sets the kills per scenario (40 when not set).
 
 #include <fcntl.h>
 #include <signal.h>
@@ -31,18 +32,33 @@
 #include <vector>
 
 #include "console/item_reader.h"
+#include "console/temporary_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKills = 40;             // killed runs per scenario
+constexpr int kDefaultKills = 40;      // killed runs per scenario
 constexpr int kRounds = 30;            // writes in one run
 constexpr int kRunTimeoutSeconds = 120;
 
 // From launch to the first board with one player named Bob.
 const std::string kToBoard = "keys x\nline 1\nline Bob\n";
+
+int Kills() {
+  const char* value = std::getenv("QUIZZARDLY_KILLS");
+  const int kills = value ? std::atoi(value) : 0;
+  return kills > 0 ? kills : kDefaultKills;
+}
+
+// The program's temporary files in the folder.
+int TemporaryFiles(const fs::path& folder) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (console::TemporaryFileOwner(entry.path().filename().string())) ++count;
+  return count;
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -89,10 +105,14 @@ struct RunOutcome {
 };
 
 // Runs the program on the script in a fresh copy of the basic fixture inside
-// `folder`; kills it after `killAfter` when given.
-RunOutcome Run(const fs::path& folder, const std::string& script, std::optional<Clock::duration> killAfter) {
-  fs::remove_all(folder);
-  fs::copy(fs::path(QUIZZARDLY_FIXTURES) / "basic", folder, fs::copy_options::recursive);
+// `folder` (or in the folder as it is, when not fresh); kills it after
+// `killAfter` when given.
+RunOutcome Run(const fs::path& folder, const std::string& script, std::optional<Clock::duration> killAfter,
+               bool fresh = true) {
+  if (fresh) {
+    fs::remove_all(folder);
+    fs::copy(fs::path(QUIZZARDLY_FIXTURES) / "basic", folder, fs::copy_options::recursive);
+  }
   const fs::path scriptFile = folder.string() + ".script";
   std::ofstream(scriptFile, std::ios::binary) << script;
 
@@ -183,11 +203,13 @@ void KillWhileWriting(const Scenario& scenario,
   std::sort(lengths.begin(), lengths.end());
   const double playSeconds = lengths[1];
 
+  const int kills = Kills();
   int killedMidway = 0;
+  int leftTemporary = 0;
   std::set<std::string> statesFound;
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (int kill = 0; kill < kills; ++kill) {
     const auto delay = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(playSeconds * (kill + 0.5) / kKills));
+        std::chrono::duration<double>(playSeconds * (kill + 0.5) / kills));
     const RunOutcome outcome = Run(folder, script, delay);
     if (!outcome.killed) {
       EXPECT_EQ(outcome.exitStatus, 0) << "kill " << kill;
@@ -205,10 +227,17 @@ void KillWhileWriting(const Scenario& scenario,
       statesFound.insert(name + ":" + std::to_string(at - known.begin()));
     }
     if (check) check(files);
+    // The next start removes what the killed one left, and writes nothing.
+    if (TemporaryFiles(folder) > 0) ++leftTemporary;
+    const RunOutcome restart = Run(folder, "keys x\n", std::nullopt, false);
+    EXPECT_EQ(restart.exitStatus, 3);
+    EXPECT_EQ(TemporaryFiles(folder), 0) << "a temporary file is left after the next start, kill " << kill;
+    for (const std::string& name : scenario.files) EXPECT_EQ(ReadFile(folder / name), files[name]) << name;
   }
-  std::cout << "[ info ] " << kKills << " kills over " << playSeconds << " s, " << killedMidway
+  std::cout << "[ info ] " << kills << " kills over " << playSeconds << " s, " << killedMidway
             << " files caught between their first and last write, " << statesFound.size()
-            << " different file states found\n";
+            << " different file states found, " << leftTemporary
+            << " kills left a temporary file, none left after the next start\n";
 }
 
 TEST(CrashSafety, ScoreTableUpdatesLeaveScoreDatWhole) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/sdl/sdl_host.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/working_folder.h"
 
 // Last: its macros (None, Bool, Status) would clash with the names above.
@@ -164,6 +165,9 @@ TEST(WindowOutside, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
 }
 
 TEST(WindowOutside, AWindowDestroyedByAnotherProgramEndsTheRunWithStatusZeroAndNoSoundCardSaysOneLine) {
+  // On a real display SDL brings in system libraries whose own leaks the
+  // sanitizer build would report.
+  if (test_support::kSanitized) GTEST_SKIP() << "system libraries leak under the sanitizers";
   VirtualDisplay server;
   if (server.Name().empty()) GTEST_SKIP() << "no Xvfb";
   Program program({"DISPLAY=" + server.Name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER="});
@@ -194,6 +198,9 @@ TEST(WindowOutside, AWindowDestroyedByAnotherProgramEndsTheRunWithStatusZeroAndN
 }
 
 TEST(WindowOutside, FullScreenWithoutAWindowManagerKeepsThePictureInsideTheWindow) {
+  // On a real display SDL brings in system libraries whose own leaks the
+  // sanitizer build would report.
+  if (test_support::kSanitized) GTEST_SKIP() << "system libraries leak under the sanitizers";
   VirtualDisplay server;
   if (server.Name().empty()) GTEST_SKIP() << "no Xvfb";
   setenv("DISPLAY", server.Name().c_str(), 1);
