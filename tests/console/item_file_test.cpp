@@ -377,7 +377,7 @@ TEST(FileErrorTextTest, SystemErrorsGiveTheConsoleTexts) {
       {ENFILE, "Too many files"},        {EIO, "Device I/O error"},    {ENXIO, "Disk not ready"},
       {ENOMEDIUM, "Disk not ready"},     {0, "Device I/O error"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FileErrorText(FileErrorKindOf(c.errorNumber)), c.text) << c.errorNumber;
+  for (const auto& c : cases) EXPECT_EQ(std::string(FileErrorText(FileErrorKindOf(c.errorNumber))), c.text) << c.errorNumber;
 }
 
 TEST(ErrorReportTest, TextThenPromptThenOneKey) {
