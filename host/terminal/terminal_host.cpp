@@ -13,7 +13,7 @@ namespace host {
 
 namespace {
 
-// Kept as the original behaves: the keyboard buffer holds 15 keys.
+// The keyboard buffer holds 15 keys, as a PC keyboard's does.
 constexpr std::size_t kKeyBufferSize = 15;
 
 std::chrono::steady_clock::duration SecondsAsDuration(double seconds) {
