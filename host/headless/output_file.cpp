@@ -45,23 +45,24 @@ bool OutputFile::Open(const std::string& path, std::string& error, const Guarded
     error = "cannot write " + path + ": it is a file the game reads, or the script";
     return false;
   }
-  target_ = console::WriteTarget(path);
   struct stat status {};
-  const bool exists = ::stat(target_.c_str(), &status) == 0;
+  const bool exists = ::stat(path.c_str(), &status) == 0;
   if (exists && S_ISDIR(status.st_mode)) {
     error = Failure(path, EISDIR);
     return false;
   }
-  if (exists && !S_ISREG(status.st_mode)) {
-    // A device or a pipe: written straight and never emptied.
+  // A device or a pipe, and whatever stands for one (/dev/stdout, the files
+  // under /proc), is written straight and never emptied.
+  if (exists && (!S_ISREG(status.st_mode) || path.starts_with("/dev/") || path.starts_with("/proc/"))) {
     errno = 0;
-    stream_.open(target_, std::ios::binary | std::ios::app);
+    stream_.open(path, std::ios::binary | std::ios::app);
     if (!stream_) {
       error = Failure(path, errno);
       return false;
     }
     return true;
   }
+  target_ = console::WriteTarget(path);
   if (exists && ::access(target_.c_str(), W_OK) != 0) {
     error = Failure(path, errno);
     return false;

@@ -225,6 +225,11 @@ TEST(Outputs, WrittenThroughATemporaryFileOrStraightToADeviceAndNothingElseIsRem
     EXPECT_EQ(HiddenFiles(result), std::vector<std::string>{});
   }
 
+  // Standard output named as a file is written straight.
+  auto straight = RunArguments({"--script", "script.txt", "--dump", "/dev/stdout"}, BasicWithScript(kToBoard + "dump\n"));
+  EXPECT_EQ(straight.exitStatus, 3) << straight.stderrText;
+  EXPECT_EQ(straight.dumps.size(), 2u);
+
   // Written in full, a shot, the dumps and the sound log replace what stood
   // there and leave no temporary file; a link keeps pointing at the output.
   RunOptions options = BasicWithScript(kToBoard + "shot board.png\nshot linked.png\n" + kRightAnswer);
