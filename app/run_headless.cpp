@@ -13,7 +13,9 @@
 
 #include "app/options.h"
 #include "app/run_program.h"
+#include "bank/settings.h"
 #include "console/console.h"
+#include "game/high_score_table.h"
 #include "console/item_file.h"
 #include "console/item_reader.h"
 #include "console/temporary_files.h"
@@ -73,8 +75,8 @@ bool CheckScript(std::istream& script, const std::string& scriptName) {
 // question and answer file).
 void GuardGameFiles(const Options& options, host::GuardedFiles& guarded) {
   if (options.scriptFile != "-") guarded.Add(options.scriptFile);
-  for (const char* name : {"setup.dat", "score.dat"}) guarded.Add(name);
-  std::ifstream settings("setup.dat", std::ios::binary);
+  for (const char* name : {bank::kSettingsFile, game::kScoreFile}) guarded.Add(name);
+  std::ifstream settings(bank::kSettingsFile, std::ios::binary);
   std::ostringstream bytes;
   bytes << settings.rdbuf();
   const std::string settingsBytes = bytes.str();

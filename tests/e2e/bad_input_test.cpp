@@ -93,6 +93,44 @@ TEST(FileSizeLimit, AWriteBeyondItIsDiskFullAndLeavesTheFilesAsTheyWere) {
   }
 }
 
+TEST(ByteOrderMarks, EveryFileOfTheBankSavedWithOneStillPlays) {
+  RunOptions options;
+  options.fixture = "basic";
+  for (const char* name : {"setup.dat", "cat.dat", "Alpha.qst", "Alpha.ans", "Bravo.qst", "Bravo.ans", "Charlie.qst",
+                           "Charlie.ans"})
+    options.files[name] = "\xEF\xBB\xBF" + FixtureFile(std::string("basic/") + name);
+  options.files["score.dat"] = "\xEF\xBB\xBF";
+  auto check = RunArguments({"--check"}, options);
+  EXPECT_EQ(check.exitStatus, 0) << check.stdoutText;
+  // A right answer in any column, then the scores: the first entry is Bob's.
+  auto result = RunScript(kToScores + "dump scores\nkeys x\n", options);
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  EXPECT_TRUE(result.Find("scores").Row(3).starts_with("Bob")) << result.Find("scores").Row(3);
+  EXPECT_FALSE(result.HasFile("score.dat.damaged"));
+}
+
+TEST(LinkedFiles, AGameWritesThroughALinkedScoreDatAndSetupDat) {
+  RunOptions options;
+  options.fixture = "basic";
+  options.prepare = [](const std::string& folder) {
+    const fs::path run(folder);
+    fs::create_directory(run / "kept");
+    for (const char* name : {"score.dat", "setup.dat"}) {
+      fs::rename(run / name, run / "kept" / name);
+      fs::create_symlink(fs::path("kept") / name, run / name);
+    }
+  };
+  auto result = RunScript(kToScores + "keys n\nkeys x\nline 1\nline Ann\nkeys +\nline setup\nkeys b\nkeys s\nkeys q\n"
+                                      "keys e\nkeys x\n",
+                          options);
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  for (const char* name : {"score.dat", "setup.dat"}) {
+    EXPECT_TRUE(fs::is_symlink(fs::path(result.folder) / name)) << name;
+    EXPECT_NE(result.ReadFile(std::string("kept/") + name), FixtureFile(std::string("basic/") + name)) << name;
+  }
+  EXPECT_EQ(HiddenFiles(result), std::vector<std::string>{});
+}
+
 TEST(Leftovers, TheTemporaryFilesOfAKilledSaveGoAtTheNextStartAndTheCheckerWarnsOfThem) {
   const pid_t gone = EndedProcess();
   const std::string leftover = ".score.dat." + std::to_string(gone) + "-0.tmp";
