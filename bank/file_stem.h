@@ -6,7 +6,8 @@
 namespace bank {
 
 // The eight-character file stem of a category name: blanks become "_" and
-// apostrophes "-", with the original's repeating of characters kept.
+// apostrophes "-", and a short name repeats characters (see file_stem.cpp),
+// as the file names of existing banks do.
 std::string FileStem(std::string_view name);
 
 }  // namespace bank

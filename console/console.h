@@ -128,7 +128,8 @@ class Console {
   // New line, the error's text, "Hit any key to return to system", one key.
   void ShowErrorReport(std::string_view text);
 
-  // The host, for the services built on the console (shell terminal).
+  // The host, for the parts of the console written outside the class (the
+  // speaker waits on its sound queue).
   Host& GetHost() { return host_; }
   // Shows the screen memory now (the console also does it before every wait).
   void Present();

@@ -60,14 +60,10 @@ void CheckDealtBoard(const bank::Catalogue& catalogue, const bank::QuestionBank&
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::MoveToScratchFolder(argc, argv);
-  return 0;
-}
+QUIZZARDLY_FUZZ_IN_SCRATCH_FOLDER
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ClearScratchFolder();
-  const auto parts = fuzz::SplitParts(data, size, 7);
+  const auto parts = fuzz::NewInput(data, size, 7);
   fuzz::WriteFile("cat.dat", parts[0]);
   console::TickingHost host;
   console::Console console(host);

@@ -66,14 +66,10 @@ std::string LoadAsTheGameDoes(console::Console& console) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::MoveToScratchFolder(argc, argv);
-  return 0;
-}
+QUIZZARDLY_FUZZ_IN_SCRATCH_FOLDER
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ClearScratchFolder();
-  const auto parts = fuzz::SplitParts(data, size, 9);
+  const auto parts = fuzz::NewInput(data, size, 9);
   fuzz::WriteFile("setup.dat", parts[0]);
   fuzz::WriteFile("score.dat", parts[8]);
   {

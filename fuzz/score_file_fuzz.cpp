@@ -36,14 +36,10 @@ void CheckTable(const game::HighScoreTable& table, bool ranked) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::MoveToScratchFolder(argc, argv);
-  return 0;
-}
+QUIZZARDLY_FUZZ_IN_SCRATCH_FOLDER
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ClearScratchFolder();
-  const auto parts = fuzz::SplitParts(data, size, 3);
+  const auto parts = fuzz::NewInput(data, size, 3);
   fuzz::WriteFile("score.dat", parts[0]);
   console::TickingHost host;
   console::Console console(host);

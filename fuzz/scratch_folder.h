@@ -156,4 +156,17 @@ inline std::vector<std::string_view> SplitParts(const std::uint8_t* data, std::s
   return parts;
 }
 
+// Empties the folder for a new input and gives the input cut into parts.
+inline std::vector<std::string_view> NewInput(const std::uint8_t* data, std::size_t size, std::size_t count) {
+  ClearScratchFolder();
+  return SplitParts(data, size, count);
+}
+
 }  // namespace fuzz
+
+// The fuzzer's start for targets that need nothing else: the scratch folder.
+#define QUIZZARDLY_FUZZ_IN_SCRATCH_FOLDER                           \
+  extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { \
+    fuzz::MoveToScratchFolder(argc, argv);                        \
+    return 0;                                                     \
+  }

@@ -32,10 +32,7 @@ bool SameTexts(const bank::Settings& a, const bank::Settings& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  fuzz::MoveToScratchFolder(argc, argv);
-  return 0;
-}
+QUIZZARDLY_FUZZ_IN_SCRATCH_FOLDER
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::ClearScratchFolder();

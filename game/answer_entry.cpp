@@ -32,7 +32,7 @@ void EraseLastCharacter(console::Console& console, AnswerLine& line, std::string
   if (oldLength == 0) return;
   line.typedText.pop_back();
   key.clear();
-  // Kept as the original behaves: the blanks start one column right of the
+  // Kept: the blanks start one column right of the
   // old text; the three blanks below cover the column left over.
   for (int i = 1; i <= oldLength; ++i) {
     console.Locate(kAnswerRow, line.answerColumn + i);

@@ -44,7 +44,7 @@ WordList SplitWords(std::string_view text) {
       last = p;
     }
   }
-  // Kept as the original behaves: the last word is taken by the final pass's
+  // Kept: the last word is taken by the final pass's
   // length, so a text that ends in a blank repeats the word before it.
   words.push_back(console::Right(text, currentLength));
   return words;
@@ -59,7 +59,7 @@ WordList NormaliseWords(const WordList& rawWords, int rawCount) {
     ++i;
     list.push_back(console::LowerCase(At(rawWords, i)));
     std::string& entry = list.back();
-    // Kept as the original behaves: the pass count is fixed before the entry
+    // Kept: the pass count is fixed before the entry
     // changes, the filler test comes before each trim, and characters that a
     // trim moves left past the counter are never looked at.
     const int limit = static_cast<int>(entry.size()) + 1;
@@ -74,7 +74,7 @@ WordList NormaliseWords(const WordList& rawWords, int rawCount) {
       entry = console::Trim(entry);
     }
     if (dropped) {
-      // Kept as the original behaves: a dropped word skips the end test, so
+      // Kept: a dropped word skips the end test, so
       // the next raw word is always taken, even past rawCount.
       list.pop_back();
       continue;
@@ -120,7 +120,7 @@ AnswerComparison CompareAnswer(const WordList& rawStoredWords, std::string_view 
   StripPlural(result.storedWords);
   StripPlural(result.typedWords);
 
-  // Kept as the original behaves: position 1 is tried even when storedCount
+  // Kept: position 1 is tried even when storedCount
   // is 0, and positions are tried by number, empty entries included.
   int i = 0;
   do {

@@ -23,7 +23,7 @@ std::string DefaultName(DefaultNameCounter& counter) {
 
 std::string RegisteredName(std::string_view entry, DefaultNameCounter& counter) {
   std::string name = entry.empty() ? DefaultName(counter) : std::string(entry);
-  // Kept as the original behaves: a name that begins with anything but a
+  // Kept: a name that begins with anything but a
   // letter is kept exactly as entered, whatever its length.
   if (!IsAsciiLetter(console::CodeOf(name))) return name;
   name = console::LowerCase(console::Left(name, kNameLength));

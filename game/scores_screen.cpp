@@ -5,8 +5,8 @@ namespace game {
 
 namespace {
 
-// Steps 1-4 of the scores screen: the quit key held for the whole stay, the
-// 40-column screen, row 25, and the tables as stored.
+// The scores screen as it opens: the quit key held for the whole stay, the
+// 40-column screen, the menu on row 25, and the tables as stored.
 void DrawScoresScreen(Console& console, GameState& state) {
   console.HoldQuitKey();
   console.SetTextMode(40);

@@ -8,7 +8,7 @@ enum class Screen {
   Start,              // start sequence: graphics screen, quit key armed, blue ground
   Title,              // the picture, then the key wait unless quick restart
   Registration,
-  AfterRegistration,  // start sequence step 9: loading form of the scores screen or the board
+  AfterRegistration,  // once the players are in: the scores screen while loading, or the board
   ScoresLoading,      // scores screen, loading form
   FullLoad,           // settings and catalogue
   AssembleBoard,

@@ -53,7 +53,7 @@ void RisingSignal(Console& console) {
 void ShowStandings(Console& console, const GameState& state) {
   for (int i = 1; i <= state.playerCount && i <= 4; ++i) {
     const Player& player = state.players[static_cast<size_t>(i - 1)];
-    // Kept as the original behaves: the header is written again for every player.
+    // Kept: the header is written again for every player.
     console.Locate(12, 3);
     console.PrintText("Name      Score      Standing", End::Newline);
     const int row = 14 + 2 * i;
@@ -88,7 +88,7 @@ Screen RightAnswerScreen(Console& console, GameState& state) {
   Player& player = state.CurrentPlayer();
   if (bank::IsPick(board.pickCount))
     board.pickWinner[static_cast<size_t>(board.pickCount - 1)] = player.name;
-  // Changed: graded by the true time taken; the shown value starts again at
+  // Mended: graded by the true time taken; the shown value starts again at
   // 10 past 100 seconds and would score a slow answer as fast.
   double points = QuestionPoints(SpeedGrade(state.turn.elapsedSeconds), board.IsBonusPick(board.pickCount));
   player.score = AddPoints(player.score, points);

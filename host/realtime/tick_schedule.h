@@ -8,7 +8,7 @@ namespace host {
 
 using console::kTicksPerSecond;
 // Blinking text and the cursor show for 16 frames of 60 Hz and hide for 16:
-// about 1.9 blinks a second, as on the original display.
+// about 1.9 blinks a second, as a PC text display blinks.
 inline constexpr double kBlinkPhaseSeconds = 16.0 / 60.0;
 
 // Seconds from this time of day to the next clock tick (more than 0, at most

@@ -24,7 +24,7 @@ constexpr int kComfortableWidthPx = 960;
 constexpr int kComfortableHeightPx = 720;
 constexpr int kMinimumWidthPx = 320;
 constexpr int kMinimumHeightPx = 240;
-// Kept as the original behaves: the keyboard buffer holds 15 keys, so a key
+// Kept: the keyboard buffer holds 15 keys, so a key
 // held down through a pause does not pile up a flood of repeats.
 constexpr std::size_t kKeyBufferSize = 15;
 constexpr const char* kNoDisplay = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";

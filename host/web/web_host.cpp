@@ -13,7 +13,7 @@ namespace host {
 
 namespace {
 
-// Kept as the original behaves: the keyboard buffer holds 15 keys.
+// Kept: the keyboard buffer holds 15 keys.
 constexpr std::size_t kKeyBufferSize = 15;
 
 WebHost* activeHost = nullptr;

@@ -18,6 +18,7 @@
 #include "console/errors.h"
 #include "console/temporary_files.h"
 #include "tests/console/fake_host.h"
+#include "tests/support/working_folder.h"
 
 namespace console {
 namespace {
@@ -28,30 +29,11 @@ using namespace std::string_literals;
 // Each test runs in a fresh, empty current folder.
 class ItemFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quizzardly-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-
-  static void WriteBytes(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string Bytes(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  static void WriteBytes(const std::string& name, const std::string& bytes) { test_support::WriteFile(name, bytes); }
+  static std::string Bytes(const std::string& name) { return test_support::ReadFile(name); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -68,10 +50,9 @@ class ItemFileTest : public ::testing::Test {
     return "";
   }
 
+  test_support::WorkingFolder folder_{"quizzardly-files"};
   FakeHost host;
   Console console{host};
-  fs::path folder_;
-  fs::path previous_;
 };
 
 TEST_F(ItemFileTest, RecordsRoundTrip) {

@@ -18,6 +18,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/support/working_folder.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -46,12 +48,12 @@ bool WriteWholeFile(const fs::path& path, const std::string& bytes) {
 
 // A fresh folder under the system's temporary folder.
 std::string MakeScratchFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quizzardly-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    ADD_FAILURE() << "cannot make a temporary folder: " << std::strerror(errno);
+  try {
+    return test_support::MakeTemporaryFolder("quizzardly-e2e").string();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
     return {};
   }
-  return pattern;
 }
 
 struct ProcessOutput {

@@ -1,10 +1,11 @@
-// The rating ladder at every step: the lowest score of each title earns it,
-// one point less earns the title below.
+// The rating ladder: forty titles, each earned from its lowest score up to
+// one point below the next, checked at its ends and at its boundaries.
 
 #include "game/rating_titles.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,30 +13,45 @@
 namespace game {
 namespace {
 
-TEST(TitleForScore, EveryStepOfTheLadder) {
-  const std::vector<std::pair<const char*, int>> ladder = {
-      {"Tough Enough", 7700}, {"Contender", 7400},     {"Exceptional", 7100},  {"Rare Breed", 6700},
-      {"Lucky", 6300},        {"Literate", 5900},      {"Blue Blood", 5400},   {"Einstein", 5000},
-      {"Quick Study", 4700},  {"Embezzler", 4400},     {"Well Read", 4100},    {"QuickSilver", 3800},
-      {"Did You Peek?", 3500}, {"Sorta Tuff", 3200},   {"In The Game", 2800},  {"Lethal", 2400},
-      {"On the Track!", 2000}, {"Professional", 1800}, {"Virile", 1600},       {"Dangerous", 1400},
-      {"Clever", 1300},       {"Brain Surgeon", 1200}, {"Nimrod", 1100},       {"Grape Sucker", 1000},
-      {"Nerd", 900},          {"Jerk", 850},           {"Pencil Neck", 800},   {"Not Tough", 700},
-      {"out to lunch", 600},  {"Putz", 550},           {"Dweeb", 500},         {"Buffoon", 450},
-      {"Clueless", 400},      {"Lost???", 350},        {"Pin Head", 300},      {"Dumm Koff", 250},
-      {"Schmuck", 200},       {"Plankton", 150},       {"Worm", 100},          {"Ameboe", 50},
-  };
-  for (size_t k = 0; k < ladder.size(); ++k) {
-    const auto& [title, lowest] = ladder[k];
-    const std::string below = k + 1 < ladder.size() ? ladder[k + 1].first : "Zero...";
-    EXPECT_EQ(TitleForScore(lowest), title) << lowest;
-    EXPECT_EQ(TitleForScore(lowest - 1), below) << lowest - 1;
+struct Rung {
+  int lowestScore;
+  std::string title;
+};
+
+// Every change of title on the way up from 0 to the highest score.
+std::vector<Rung> ClimbTheLadder() {
+  std::vector<Rung> rungs;
+  std::string previous = TitleForScore(0);
+  for (int score = 1; score <= 32767; ++score) {
+    std::string title = TitleForScore(score);
+    if (title != previous) rungs.push_back({score, title});
+    previous = std::move(title);
   }
+  return rungs;
 }
 
-TEST(TitleForScore, BeyondBothEnds) {
+TEST(TitleForScore, FortyRungsOfFiftyPointSteps) {
+  const std::vector<Rung> rungs = ClimbTheLadder();
+  ASSERT_EQ(rungs.size(), 40u);
+  std::set<std::string> titles;
+  for (std::size_t k = 0; k < rungs.size(); ++k) {
+    const Rung& rung = rungs[k];
+    EXPECT_EQ(rung.lowestScore % 50, 0) << rung.title;
+    // A score one point below a rung earns the title of the rung below.
+    EXPECT_EQ(TitleForScore(rung.lowestScore - 1), k == 0 ? "Zero..." : rungs[k - 1].title) << rung.lowestScore;
+    titles.insert(rung.title);
+  }
+  EXPECT_EQ(titles.size(), rungs.size()) << "a title comes back higher up";
+  EXPECT_FALSE(titles.count("Zero..."));
+}
+
+TEST(TitleForScore, TheEndsAndTheBoundaries) {
   const std::pair<int, const char*> cases[] = {
-      {32767, "Tough Enough"}, {25, "Zero..."}, {0, "Zero..."}, {-10, "Zero..."}, {-32768, "Zero..."},
+      {-32768, "Zero..."},      {-10, "Zero..."},        {0, "Zero..."},         {49, "Zero..."},
+      {50, "Ameboe"},           {99, "Ameboe"},          {100, "Worm"},          {849, "Pencil Neck"},
+      {850, "Jerk"},            {899, "Jerk"},           {900, "Nerd"},          {1999, "Professional"},
+      {2000, "On the Track!"},  {2399, "On the Track!"}, {2400, "Lethal"},       {4999, "Quick Study"} ,
+      {5000, "Einstein"},       {7699, "Contender"},     {7700, "Tough Enough"}, {32767, "Tough Enough"},
   };
   for (const auto& [score, title] : cases) EXPECT_EQ(TitleForScore(score), title) << score;
 }

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/working_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,9 +33,8 @@ std::string CheckOutput(const fs::path& folder) {
 }
 
 TEST(CheckerOutput, NamesFromTheBankAreShownEscaped) {
-  std::string pattern = (fs::temp_directory_path() / "quizzardly-check-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const test_support::TemporaryFolder scratch("quizzardly-check");
+  const fs::path& folder = scratch.Path();
   fs::copy(fs::path(QUIZZARDLY_FIXTURES) / "basic", folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   // An escape sequence and an eight-bit control (CSI) in a category name;
   // its answer file is out of step, so the findings name both files.
@@ -43,7 +44,6 @@ TEST(CheckerOutput, NamesFromTheBankAreShownEscaped) {
   Write(folder / (stem + ".ans"), "0,\"charlie\"\r\n1,\"charlie\"\r\n2,\"charlie\"\r\n3,\"charlie\"\r\n");
 
   const std::string output = CheckOutput(folder);
-  fs::remove_all(folder);
   ASSERT_NE(output.find(".ans"), std::string::npos) << output;  // the answer file is reported
   const auto unprintable = std::find_if(output.begin(), output.end(), [](char c) {
     const unsigned char code = static_cast<unsigned char>(c);

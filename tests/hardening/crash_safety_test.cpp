@@ -33,6 +33,7 @@
 
 #include "console/item_reader.h"
 #include "console/temporary_files.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -60,29 +61,7 @@ int TemporaryFiles(const fs::path& folder) {
   return count;
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quizzardly-crash-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test_support::ReadFile;
 
 // A play that writes: the script up to the first write, then steps that each
 // end once a write has completed.
@@ -183,7 +162,7 @@ std::optional<std::vector<std::pair<float, std::string>>> ReadRecords(const std:
 // files of a killed run.
 void KillWhileWriting(const Scenario& scenario,
                       const std::function<void(const std::map<std::string, std::string>&)>& check = {}) {
-  ScratchFolder scratch;
+  test_support::TemporaryFolder scratch("quizzardly-crash");
   const fs::path folder = scratch.Path() / "run";
   std::map<std::string, std::vector<std::string>> states;
   for (size_t steps = 0; steps <= scenario.steps.size(); ++steps) {

@@ -9,6 +9,7 @@
 
 #include "console/render.h"
 #include "host/headless/png_writer.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -38,13 +39,8 @@ Decoded Decode(const std::string& path) {
 
 class PngWriter : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quizzardly-png-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
+  test_support::TemporaryFolder scratch_{"quizzardly-png"};
+  const fs::path& folder_ = scratch_.Path();
 };
 
 TEST_F(PngWriter, ShotsHoldTheRenderedPicture) {

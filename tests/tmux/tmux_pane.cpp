@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/working_folder.h"
+
 namespace tmux {
 
 namespace fs = std::filesystem;
@@ -51,9 +53,8 @@ std::string Output(const std::string& command) {
 }  // namespace
 
 Pane::Pane(const PaneOptions& options) {
-  char scratch[] = "/tmp/quizzardly-tmux.XXXXXX";
-  if (!mkdtemp(scratch)) throw std::runtime_error("no scratch folder");
-  scratch_ = scratch;
+  // Under /tmp: the tmux socket inside it needs a short path.
+  scratch_ = test_support::MakeTemporaryFolder("quizzardly-tmux", "/tmp").string();
   folder_ = scratch_ + "/bank";
   socket_ = scratch_ + "/tmux.socket";
   fs::create_directories(folder_);

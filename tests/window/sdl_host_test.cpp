@@ -227,7 +227,7 @@ TEST_F(SdlHostTest, KeysTypedDuringAPauseAreKeptForLaterPolls) {
   host.Sleep(0.1);
   EXPECT_EQ(host.PollKey(), std::optional<std::string>("x"));
   EXPECT_EQ(host.PollKey(), std::optional<std::string>(std::string("\0\x3b", 2)));
-  // The keyboard buffer holds 15 keys; more are dropped, as on the original.
+  // The keyboard buffer holds 15 keys; more are dropped, as a PC keyboard buffer does.
   for (int i = 0; i < 20; ++i) PushText("k");
   host.WaitNextTick();
   int kept = 0;
