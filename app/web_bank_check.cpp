@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <exception>
 #include <string>
 
 #include "check/bank_checker.h"
@@ -14,10 +15,14 @@ extern "C" {
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* page_check_bank(const char* folder) {
   static std::string text;
-  const check::CheckReport report = check::CheckBank(folder ? folder : ".");
-  text = std::to_string(report.ErrorCount()) + " " + std::to_string(report.WarningCount()) + "\n";
-  for (const check::Finding& finding : report.findings) text += check::FormatFinding(finding, "") + "\n";
-  text += check::SummaryLine(report) + "\n";
+  try {
+    const check::CheckReport report = check::CheckBank(folder ? folder : ".");
+    text = std::to_string(report.ErrorCount()) + " " + std::to_string(report.WarningCount()) + "\n";
+    for (const check::Finding& finding : report.findings) text += check::FormatFinding(finding, "") + "\n";
+    text += check::SummaryLine(report) + "\n";
+  } catch (const std::exception& error) {
+    text = std::string("1 0\nthe bank could not be checked: ") + error.what() + "\n";
+  }
   return text.c_str();
 }
 

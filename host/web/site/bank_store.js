@@ -13,8 +13,11 @@ const BankStore = (() => {
   const storeName = 'bank';
 
   let FS = null;
+  let folderNode = null;  // the bank folder; its contents are name -> node
   let database = null;   // null: the bank lives in memory only
   let marks = new Map(); // name -> {node, timestamp, size} as last stored
+  let touched = true;    // a file may have changed since the last look
+  let alwaysLook = true; // without the file system's operations to watch
   let saving = Promise.resolve();
   let onKept = () => {};
 
@@ -65,13 +68,12 @@ const BankStore = (() => {
     return name !== '.' && name !== '..' && !name.startsWith('.');
   }
 
-  // The files of the folder as they stand: name -> node.
+  // The files of a folder as they stand: name -> node.
   function listing(path) {
     const nodes = new Map();
-    for (const name of FS.readdir(path)) {
-      if (!isBankName(name)) continue;
-      const node = FS.lookupPath(`${path}/${name}`).node;
-      if (FS.isFile(node.mode)) nodes.set(name, node);
+    const contents = path === folder ? folderNode.contents : FS.lookupPath(path).node.contents;
+    for (const name of Object.keys(contents)) {
+      if (isBankName(name) && FS.isFile(contents[name].mode)) nodes.set(name, contents[name]);
     }
     return nodes;
   }
@@ -116,12 +118,20 @@ const BankStore = (() => {
     return saving;
   }
 
-  // A save when something changed, else null.
+  // A save when something changed, else null. Called at every wait of the
+  // game, so it looks only after a file was written, made, renamed or removed.
   function saveIfChanged() {
-    const nodes = listing(folder);
-    let any = nodes.size !== marks.size;
-    for (const [name, node] of nodes) if (any || changed(marks.get(name), node)) { any = true; break; }
-    return any ? save() : null;
+    if (!touched && !alwaysLook) return null;
+    touched = false;
+    const contents = folderNode.contents;
+    let files = 0;
+    for (const name in contents) {
+      const node = contents[name];
+      if (!isBankName(name) || !FS.isFile(node.mode)) continue;
+      files++;
+      if (changed(marks.get(name), node)) return save();
+    }
+    return files !== marks.size ? save() : null;
   }
 
   // Mounts the bank folder and fills it from the stored bank, or with the
@@ -140,6 +150,25 @@ const BankStore = (() => {
     });
     FS.mkdir(folder);
     FS.mount(bankFileSystem, {}, folder);
+    // Every change to an in-memory file passes through these operations.
+    const table = MEMFS.ops_table;
+    const watch = (operations, names) => {
+      for (const name of names) {
+        const operation = operations && operations[name];
+        if (!operation) continue;
+        operations[name] = function (...args) {
+          touched = true;
+          return operation.apply(this, args);
+        };
+      }
+    };
+    if (table) {
+      watch(table.file.stream, ['write', 'allocate', 'mmap', 'msync']);
+      watch(table.file.node, ['setattr']);
+      watch(table.dir.node, ['mknod', 'rename', 'unlink', 'rmdir', 'symlink']);
+    }
+    alwaysLook = !table;
+    folderNode = FS.lookupPath(folder).node;
     let stored = [];
     try {
       database = await openDatabase();

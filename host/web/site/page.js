@@ -108,7 +108,10 @@
         }
       }
       if (keyAt !== null) {
-        performance.measure('key-to-canvas', { start: keyAt, end: performance.now() });
+        // From the key to the canvas, and to the display frame that shows it.
+        const start = keyAt;
+        performance.measure('key-to-canvas', { start, end: performance.now() });
+        requestAnimationFrame(() => performance.measure('key-to-frame', { start, end: performance.now() }));
         keyAt = null;
       }
     },
@@ -127,7 +130,7 @@
       return audio ? audio.context.currentTime : 0;
     },
     audioRate() {
-      return audio && audio.context.state === 'running' ? audio.context.sampleRate : 0;
+      return audio && audio.allowed ? audio.context.sampleRate : 0;
     },
     audioLeadSeconds() {
       return document.hidden ? hiddenLeadSeconds : visibleLeadSeconds;
@@ -141,6 +144,9 @@
       source.buffer = buffer;
       source.connect(gain);
       source.start(Math.max(whenSeconds, context.currentTime));
+      if (context.state === 'suspended') context.resume().catch(() => {});
+      audio.endsAt = Math.max(audio.endsAt, whenSeconds + buffer.duration);
+      restAudioWhenQuiet();
     },
     runEnded() {
       setState('ended');
@@ -156,11 +162,26 @@
       const gain = context.createGain();
       gain.gain.value = muted ? 0 : 1;
       gain.connect(context.destination);
-      audio = { context, gain };
-      context.resume().then(wake, () => {});
+      audio = { context, gain, allowed: false, endsAt: 0, restTimer: 0 };
+      context.resume().then(() => {
+        audio.allowed = true;
+        restAudioWhenQuiet();
+        wake();
+      }, () => {});
     } catch {
       audio = null;  // no sound on this machine; the game plays silently
     }
+  }
+
+  // A running audio device costs a little CPU all the time: it is suspended
+  // a second after the last sound, and resumed by the next one.
+  function restAudioWhenQuiet() {
+    clearTimeout(audio.restTimer);
+    const { context } = audio;
+    const quietInMs = Math.max(0, audio.endsAt - context.currentTime) * 1000 + 1000;
+    audio.restTimer = setTimeout(() => {
+      if (context.currentTime >= audio.endsAt && context.state === 'running') context.suspend().catch(() => {});
+    }, quietInMs);
   }
 
   function start() {
@@ -259,7 +280,13 @@
 
   $('download').addEventListener('click', blurAfter(async () => {
     if (!game) return;
-    const blob = await Zip.create(BankStore.files());
+    let blob;
+    try {
+      blob = await Zip.create(BankStore.files());
+    } catch (error) {
+      showFindings('The bank could not be downloaded', String(error.message || error));
+      return;
+    }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
     link.download = 'quizzardly-bank.zip';
@@ -285,7 +312,12 @@
   loadInput.addEventListener('change', async () => {
     const chosen = [...loadInput.files];
     loadInput.value = '';
-    if (chosen.length > 0) await loadBank(chosen);
+    if (chosen.length === 0) return;
+    try {
+      await loadBank(chosen);
+    } catch (error) {
+      showFindings('The bank was not loaded', `${error.message || error}. Nothing stored was changed.`);
+    }
   });
 
   // Why a file name cannot be in a bank, or null.
@@ -340,6 +372,7 @@
     }
     for (const file of files) FS.writeFile(`${staging}/${file.name}`, file.bytes);
     const report = game.UTF8ToString(game._page_check_bank(stringOnStack(staging))).split('\n');
+    for (const file of files) FS.unlink(`${staging}/${file.name}`);
     const [errors, warnings] = report.shift().split(' ').map(Number);
     const text = report.join('\n').trim();
     if (errors > 0) {
