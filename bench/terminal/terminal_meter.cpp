@@ -3,7 +3,8 @@
 // game writes, and plays through it:
 //   - the title waiting: bytes a second and the share of a core used,
 //     and the game's wakeups (context switches) a second;
-//   - the answer timer running: bytes a second;
+//   - the board waiting for a pick: bytes a second;
+//   - the answer timer running: bytes a second and the share of a core;
 //   - one whole board, from its first frame (after the name's Enter) to
 //     the standings of its twelfth question: bytes;
 // each the median of RUNS runs.
@@ -113,6 +114,8 @@ struct Figures {
   double titleCorePercent = 0;
   double titleWakeupsPerSecond = 0;
   double timerBytesPerSecond = 0;
+  double timerCorePercent = 0;
+  double boardWaitBytesPerSecond = 0;
   double boardBytes = 0;
 };
 
@@ -138,15 +141,26 @@ Figures RunOnce(const std::string& binary, const std::string& bank, double secon
   Type(game, "1\r", 0.3);
   const long long boardStart = game.bytes;
   Type(game, "Al\r", 2.0);
+  {
+    // The board waits for a pick.
+    const long long before = game.bytes;
+    const auto boardFrom = Clock::now();
+    Pump(game, seconds / 2);
+    figures.boardWaitBytesPerSecond =
+        (game.bytes - before) / std::chrono::duration<double>(Clock::now() - boardFrom).count();
+  }
   for (int pick = 0; pick < 12; ++pick) {
     const std::string cell = std::string(1, static_cast<char>('a' + pick / 4)) + std::to_string(pick % 4 + 1);
     Type(game, cell, 0.8);
     if (pick == 0) {
       // The answer timer runs while the question waits for the answer.
       bytes = game.bytes;
+      cpu = CpuSeconds(game.pid);
       const auto timerFrom = Clock::now();
       Pump(game, seconds / 2);
-      figures.timerBytesPerSecond = (game.bytes - bytes) / std::chrono::duration<double>(Clock::now() - timerFrom).count();
+      const double timerTook = std::chrono::duration<double>(Clock::now() - timerFrom).count();
+      figures.timerBytesPerSecond = (game.bytes - bytes) / timerTook;
+      figures.timerCorePercent = 100.0 * (CpuSeconds(game.pid) - cpu) / timerTook;
     }
     Type(game, "blue.", 2.5);  // the ring, then the standings
     if (pick < 11) Type(game, " ", 1.0);
@@ -190,7 +204,9 @@ int main(int argc, char** argv) {
   std::printf("title waiting:       %10.3f %% of a core (target at most 0.2 %%)\n", median(&Figures::titleCorePercent));
   std::printf("title waiting:       %10.1f wakeups/s (one a clock tick is 18.2)\n",
               median(&Figures::titleWakeupsPerSecond));
+  std::printf("board waiting:       %10.1f bytes/s   (target 0)\n", median(&Figures::boardWaitBytesPerSecond));
   std::printf("answer timer:        %10.1f bytes/s   (target at most 2048)\n", median(&Figures::timerBytesPerSecond));
+  std::printf("answer timer:        %10.3f %% of a core\n", median(&Figures::timerCorePercent));
   std::printf("one whole board:     %10.0f bytes     (first frame to the twelfth standings)\n",
               median(&Figures::boardBytes));
   return 0;
