@@ -67,7 +67,7 @@ TEST(TerminalExits, TheErrorReportWaitsForAKeyAndEndsWithStatusOne) {
 }
 
 TEST(TerminalExits, AStopSignalGivesTheTerminalBack) {
-  for (const int signalNumber : {SIGTERM, SIGHUP}) {
+  for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(signalNumber);
     Pane pane(InPane());
     tmux::ToRegistration(pane);
