@@ -50,9 +50,31 @@ test('every key the game takes is kept from the browser; the system key\'s press
   assert.deepEqual(await page.evaluate(() => window.keysLeftToBrowser), ['Control', 'Meta', 'r']);
 });
 
+test('the line entry\'s cursor blinks; Ctrl+Alt+M and the bar mute, and no-blink is kept over a reload', async () => {
+  const { page } = tab;
+  // At the players prompt the cursor blinks: about 3.75 frames a second.
+  const before = await frames(page);
+  await sleep(1600);
+  const drawn = (await frames(page)) - before;
+  assert.ok(drawn >= 4 && drawn <= 8, `${drawn} frames in 1.6 s`);
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Alt');
+  await pressKey(page, 'm');
+  await page.keyboard.up('Alt');
+  await page.keyboard.up('Control');
+  assert.equal(await page.title(), 'Quizzardly (sound off)');
+  await page.click('#mute');
+  assert.equal(await page.title(), 'Quizzardly');
+  await page.click('#no-blink');
+  assert.equal(await page.$eval('#no-blink', (button) => button.getAttribute('aria-pressed')), 'true');
+  await page.reload();
+  await waitForState(page, 'start');
+  assert.equal(await page.$eval('#no-blink', (button) => button.getAttribute('aria-pressed')), 'true');
+  await page.click('#no-blink');
+});
+
 test('the chooser\'s shell entry says on the screen that the browser has none, and a key returns', async () => {
   const { page } = tab;
-  await page.reload();
   await startGame(page);
   await registerPlayers(page, ['Ann']);
   await typeKeys(page, '+');
