@@ -13,10 +13,14 @@ constexpr double kStartMarginSeconds = 0.02;
 // Pieces of at most 50 ms: a muted or ended sound stops within that.
 constexpr double kPieceSeconds = 0.05;
 constexpr double kIdle = 1e9;
+// The audio clock must move within this while sound is due; a page resumes
+// a suspended device in a few milliseconds.
+constexpr double kStalledSeconds = 1.0;
 }  // namespace
 
 bool WebAudio::Started() {
   if (stream_) return true;
+  if (lost_) return false;
   const int rate = page_audio_rate();
   if (rate <= 0) return false;
   stream_ = std::make_unique<SoundStream>(rate);
@@ -37,8 +41,25 @@ double WebAudio::QueueSeconds() {
     return silentQueue_.Seconds();
   }
   Pump();
+  if (!stream_) return QueueSeconds();
   const double handedOver = std::max(0.0, committedEnd_ - page_audio_time());
   return handedOver + static_cast<double>(stream_->QueuedSamples()) / stream_->SampleRateHz();
+}
+
+double WebAudio::AudioTime() {
+  const double time = page_audio_time();
+  const auto now = std::chrono::steady_clock::now();
+  if (time != lastAudioTime_) {
+    lastAudioTime_ = time;
+    audioTimeMovedAt_ = now;
+  } else if (committedEnd_ > time &&
+             std::chrono::duration<double>(now - audioTimeMovedAt_).count() > kStalledSeconds) {
+    // What was still to play runs out by the clock instead.
+    silentQueue_.Queue(committedEnd_ - time + static_cast<double>(stream_->QueuedSamples()) / stream_->SampleRateHz());
+    stream_.reset();
+    lost_ = true;
+  }
+  return time;
 }
 
 void WebAudio::Play(long long count) {
@@ -50,8 +71,9 @@ void WebAudio::Play(long long count) {
 
 double WebAudio::Pump() {
   if (!stream_) return kIdle;
+  const double now = AudioTime();
+  if (!stream_) return kIdle;
   const double rate = stream_->SampleRateHz();
-  const double now = page_audio_time();
   const double lead = page_audio_lead_seconds();
   stream_->RenderAhead();
   // After a gap the next sound starts afresh a little after now.

@@ -6,6 +6,7 @@
 // speaker is silent and the queue runs out by the clock, so pacing stays
 // the same.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,12 +29,17 @@ class WebAudio {
  private:
   bool Started();
   void Play(long long count);
+  // The audio clock now; notices when it stands still while sound is due.
+  double AudioTime();
 
   std::unique_ptr<SoundStream> stream_;
   std::vector<std::int16_t> piece_;
   double scheduledEnd_ = 0;         // audio clock time where the pieces handed over end
   double committedEnd_ = 0;         // the same without the fade-out tail
   SilentQueue silentQueue_;
+  bool lost_ = false;  // the audio clock stopped: silent from then on
+  double lastAudioTime_ = -1;
+  std::chrono::steady_clock::time_point audioTimeMovedAt_{};
 };
 
 }  // namespace host

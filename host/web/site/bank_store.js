@@ -118,6 +118,12 @@ const BankStore = (() => {
     return saving;
   }
 
+  // Resolves when the promise does, or after ms: a save that hangs (a
+  // browser's storage gone wrong) must not stop the game.
+  function within(promise, ms) {
+    return Promise.race([promise, new Promise((done) => setTimeout(done, ms))]);
+  }
+
   // A save when something changed, else null. Called at every wait of the
   // game, so it looks only after a file was written, made, renamed or removed.
   function saveIfChanged() {
@@ -129,9 +135,9 @@ const BankStore = (() => {
       const node = contents[name];
       if (!isBankName(name) || !FS.isFile(node.mode)) continue;
       files++;
-      if (changed(marks.get(name), node)) return save();
+      if (changed(marks.get(name), node)) return within(save(), 3000);
     }
-    return files !== marks.size ? save() : null;
+    return files !== marks.size ? within(save(), 3000) : null;
   }
 
   // Mounts the bank folder and fills it from the stored bank, or with the

@@ -371,7 +371,7 @@
       FS.mkdir(staging);
     }
     for (const file of files) FS.writeFile(`${staging}/${file.name}`, file.bytes);
-    const report = game.UTF8ToString(game._page_check_bank(stringOnStack(staging))).split('\n');
+    const report = game.UTF8ToString(game._page_check_bank(stringInMemory(staging))).split('\n');
     for (const file of files) FS.unlink(`${staging}/${file.name}`);
     const [errors, warnings] = report.shift().split(' ').map(Number);
     const text = report.join('\n').trim();
@@ -387,7 +387,7 @@
   }
 
   let stringBuffer = 0;
-  function stringOnStack(text) {
+  function stringInMemory(text) {
     if (!stringBuffer) stringBuffer = game._malloc(256);
     game.stringToUTF8(text, stringBuffer, 256);
     return stringBuffer;
