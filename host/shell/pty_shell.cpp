@@ -53,6 +53,17 @@ class ChildShell {
   bool exited_ = false;
 };
 
+// Writes to the shell what the terminal sends it (keys, replies).
+void WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return;  // the shell has gone; what it missed no longer matters
+    done += static_cast<std::size_t>(wrote);
+  }
+}
+
 // Reads what the shell wrote, waiting at most timeoutMs for the first bytes.
 // False when the terminal has closed.
 bool ReadOutput(int fd, Terminal& terminal, int timeoutMs) {
@@ -63,6 +74,7 @@ bool ReadOutput(int fd, Terminal& terminal, int timeoutMs) {
     ssize_t count = read(fd, buffer, sizeof buffer);
     if (count <= 0) return count < 0 && errno == EAGAIN;
     terminal.Feed(std::string_view(buffer, static_cast<size_t>(count)));
+    WriteAll(fd, terminal.TakeReplies());
     timeoutMs = 0;
   }
   return true;
@@ -80,30 +92,6 @@ void ShowStartFailure(console::Console& console, const char* reason) {
 std::string PtyShell::ShellPath() {
   const char* shell = std::getenv("SHELL");
   return shell && *shell ? shell : "/bin/sh";
-}
-
-std::string KeyToTerminalBytes(const std::string& key) {
-  if (key.size() == 2 && key[0] == '\0') {
-    switch (static_cast<unsigned char>(key[1])) {
-      case 72: return "\x1b[A";
-      case 80: return "\x1b[B";
-      case 77: return "\x1b[C";
-      case 75: return "\x1b[D";
-      case 71: return "\x1b[H";
-      case 79: return "\x1b[F";
-      case 73: return "\x1b[I";
-      case 81: return "\x1b[G";
-      case 82: return "\x1b[L";
-      case 83: return "\x7f";
-      default: return "";
-    }
-  }
-  if (key.size() != 1) return "";
-  auto code = static_cast<unsigned char>(key[0]);
-  if (code == '\r') return "\r";
-  if (code == 8) return "\x7f";
-  if (code >= 0x80) return console::Cp437ToUtf8(code);
-  return key;
 }
 
 void PtyShell::RunShell(console::Console& console) {
@@ -143,12 +131,7 @@ void PtyShell::RunShell(console::Console& console) {
       child.MarkExited();
       break;
     }
-    std::string key = console.ReadKey();
-    std::string bytes = KeyToTerminalBytes(key);
-    if (!bytes.empty()) {
-      ssize_t ignored = write(child.Fd(), bytes.data(), bytes.size());
-      (void)ignored;
-    }
+    WriteAll(child.Fd(), terminal.KeyBytes(console.ReadKey()));
   }
   console.MutableScreen().cursorVisible = false;
 }

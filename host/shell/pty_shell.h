@@ -16,7 +16,4 @@ class PtyShell : public console::ShellService {
   void RunShell(console::Console& console) override;
 };
 
-// The bytes a key as ReadKey returns it sends to the terminal.
-std::string KeyToTerminalBytes(const std::string& key);
-
 }  // namespace host

@@ -1,305 +1,175 @@
 #include "host/shell/terminal.h"
 
+#include <vterm.h>
+
 #include <algorithm>
-#include <vector>
+#include <climits>
 
 #include "console/cp437.h"
+#include "console/render.h"
 
 namespace host {
 
 namespace {
 
-// ANSI colour order (black, red, green, yellow, blue, magenta, cyan, white)
-// to PC colour numbers.
-constexpr int kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+// The terminal's colour order (black, red, green, yellow, blue, magenta,
+// cyan, white, then the bright ones) to PC colour numbers.
+constexpr int kAnsiToPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+// The PC colour nearest to an RGB colour, for the 256-colour and direct
+// colours of programs that use them.
+int NearestPcColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  int best = 0;
+  long bestDistance = LONG_MAX;
+  for (int colour = 0; colour < 16; ++colour) {
+    const std::uint32_t rgb = console::PaletteRgb(colour);
+    const long dr = static_cast<long>((rgb >> 16) & 0xFF) - red;
+    const long dg = static_cast<long>((rgb >> 8) & 0xFF) - green;
+    const long db = static_cast<long>(rgb & 0xFF) - blue;
+    const long distance = dr * dr + dg * dg + db * db;
+    if (distance < bestDistance) {
+      best = colour;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+int PcColour(const VTermScreen* screen, VTermColor colour, int fallback) {
+  if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return fallback;
+  if (VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx < 16) return kAnsiToPc[colour.indexed.idx];
+  vterm_screen_convert_color_to_rgb(screen, &colour);
+  return NearestPcColour(colour.rgb.red, colour.rgb.green, colour.rgb.blue);
+}
+
+// A cell as the PC screen holds it: its character in CP437 ("?" without
+// one) and its colours, bold as the bright foreground.
+console::Cell PcCell(const VTermScreen* screen, const VTermScreenCell& cell) {
+  const std::uint32_t character = cell.chars[0];
+  std::uint8_t code = ' ';
+  if (character != 0 && character != static_cast<std::uint32_t>(-1))
+    code = console::UnicodeToCp437(static_cast<char32_t>(character)).value_or('?');
+  int foreground = PcColour(screen, cell.fg, 7);
+  int background = PcColour(screen, cell.bg, 0);
+  if (cell.attrs.bold && foreground < 8) foreground += 8;
+  if (cell.attrs.reverse) std::swap(foreground, background);
+  return console::Cell{code, console::MakeAttribute(foreground, background & 7, cell.attrs.blink != 0)};
+}
+
+// A PC key's scan code (after code 0) as the terminal's key.
+std::optional<VTermKey> ScanCodeKey(unsigned char scanCode) {
+  switch (scanCode) {
+    case 72: return VTERM_KEY_UP;
+    case 80: return VTERM_KEY_DOWN;
+    case 77: return VTERM_KEY_RIGHT;
+    case 75: return VTERM_KEY_LEFT;
+    case 71: return VTERM_KEY_HOME;
+    case 79: return VTERM_KEY_END;
+    case 73: return VTERM_KEY_PAGEUP;
+    case 81: return VTERM_KEY_PAGEDOWN;
+    case 82: return VTERM_KEY_INS;
+    case 83: return VTERM_KEY_DEL;
+    default: break;
+  }
+  // F1 to F10.
+  if (scanCode >= 59 && scanCode <= 68) return static_cast<VTermKey>(VTERM_KEY_FUNCTION(scanCode - 58));
+  return std::nullopt;
+}
 
 }  // namespace
 
-Terminal::Terminal(console::ScreenMemory& screen) : screen_(screen) { Reset(); }
+struct TerminalCallbacks {
+  static void Output(const char* bytes, std::size_t length, void* self) {
+    static_cast<Terminal*>(self)->output_.append(bytes, length);
+  }
+  static int SetProperty(VTermProp property, VTermValue* value, void* self) {
+    if (property == VTERM_PROP_CURSORVISIBLE) static_cast<Terminal*>(self)->screen_.cursorVisible = value->boolean;
+    return 1;
+  }
+};
 
-void Terminal::Reset() {
-  row_ = column_ = savedRow_ = savedColumn_ = 1;
-  wrapPending_ = false;
-  scrollTop_ = 1;
-  scrollBottom_ = kRows;
-  foreground_ = 7;
-  background_ = 0;
-  bold_ = reverse_ = false;
+Terminal::Terminal(console::ScreenMemory& screen)
+    : screen_(screen), vterm_(vterm_new(kRows, kColumns)), vtermScreen_(vterm_obtain_screen(vterm_)) {
+  vterm_set_utf8(vterm_, 1);
+  vterm_output_set_callback(vterm_, &TerminalCallbacks::Output, this);
+  static const VTermScreenCallbacks callbacks = [] {
+    VTermScreenCallbacks set{};
+    set.settermprop = &TerminalCallbacks::SetProperty;
+    return set;
+  }();
+  vterm_screen_set_callbacks(vtermScreen_, &callbacks, this);
+  // Full-screen programs draw on the alternate screen and leave the shell's
+  // screen as it was when they end.
+  vterm_screen_enable_altscreen(vtermScreen_, 1);
+  vterm_screen_reset(vtermScreen_, 1);
   screen_.mode = console::ScreenMode::Text80;
-  for (int row = 1; row <= kRows; ++row) ClearCells(row, 1, kColumns);
   screen_.cursorVisible = true;
-  SyncCursor();
+  Draw();
 }
 
-std::uint8_t Terminal::Attribute() const {
-  int foreground = foreground_ | (bold_ ? 8 : 0);
-  int background = background_;
-  if (reverse_) std::swap(foreground, background);
-  return console::MakeAttribute(foreground, background & 7, false);
-}
-
-void Terminal::SyncCursor() {
-  screen_.cursorRow = row_;
-  screen_.cursorColumn = column_;
-}
-
-void Terminal::ClearCells(int row, int fromColumn, int toColumn) {
-  fromColumn = std::max(fromColumn, 1);
-  toColumn = std::min(toColumn, kColumns);
-  for (int column = fromColumn; column <= toColumn; ++column)
-    screen_.At(row, column) = console::Cell{' ', console::MakeAttribute(7, background_, false)};
-}
-
-void Terminal::ScrollUp(int top, int bottom) {
-  for (int row = top; row < bottom; ++row)
-    for (int column = 1; column <= kColumns; ++column) screen_.At(row, column) = screen_.At(row + 1, column);
-  ClearCells(bottom, 1, kColumns);
-}
-
-void Terminal::ScrollDown(int top, int bottom) {
-  for (int row = bottom; row > top; --row)
-    for (int column = 1; column <= kColumns; ++column) screen_.At(row, column) = screen_.At(row - 1, column);
-  ClearCells(top, 1, kColumns);
-}
-
-void Terminal::LineFeed() {
-  wrapPending_ = false;
-  if (row_ == scrollBottom_) {
-    ScrollUp(scrollTop_, scrollBottom_);
-  } else if (row_ < kRows) {
-    ++row_;
-  }
-}
-
-void Terminal::Put(std::uint8_t code) {
-  if (wrapPending_) {
-    column_ = 1;
-    LineFeed();
-  }
-  screen_.At(row_, column_) = console::Cell{code, Attribute()};
-  if (column_ == kColumns) {
-    wrapPending_ = true;
-  } else {
-    ++column_;
-  }
-}
-
-int Terminal::Parameter(size_t index, int fallback) const {
-  std::vector<int> values;
-  int value = -1;
-  for (char c : parameters_) {
-    if (c >= '0' && c <= '9') {
-      value = (value < 0 ? 0 : value) * 10 + (c - '0');
-      if (value > 9999) value = 9999;
-    } else if (c == ';') {
-      values.push_back(value);
-      value = -1;
-    }
-  }
-  values.push_back(value);
-  if (index >= values.size() || values[index] < 0) return fallback;
-  return values[index];
-}
-
-void Terminal::SetGraphicRendition() {
-  size_t count = static_cast<size_t>(std::count(parameters_.begin(), parameters_.end(), ';')) + 1;
-  for (size_t i = 0; i < count; ++i) {
-    int code = Parameter(i, 0);
-    if (code == 0) {
-      foreground_ = 7;
-      background_ = 0;
-      bold_ = false;
-      reverse_ = false;
-    } else if (code == 1) {
-      bold_ = true;
-    } else if (code == 22) {
-      bold_ = false;
-    } else if (code == 7) {
-      reverse_ = true;
-    } else if (code == 27) {
-      reverse_ = false;
-    } else if (code >= 30 && code <= 37) {
-      foreground_ = kAnsiToPc[code - 30];
-    } else if (code == 39) {
-      foreground_ = 7;
-    } else if (code >= 40 && code <= 47) {
-      background_ = kAnsiToPc[code - 40];
-    } else if (code == 49) {
-      background_ = 0;
-    } else if (code >= 90 && code <= 97) {
-      foreground_ = kAnsiToPc[code - 90] | 8;
-    } else if (code >= 100 && code <= 107) {
-      background_ = kAnsiToPc[code - 100];
-    } else if (code == 38 || code == 48) {
-      break;  // extended colours: not shown
-    }
-  }
-}
-
-void Terminal::RunControlSequence(char final) {
-  int n = Parameter(0, 1);
-  switch (final) {
-    case 'A': row_ = std::max(scrollTop_ > row_ ? 1 : scrollTop_, row_ - n); break;
-    case 'B': row_ = std::min(scrollBottom_ < row_ ? kRows : scrollBottom_, row_ + n); break;
-    case 'C': column_ = std::min(kColumns, column_ + n); break;
-    case 'D': column_ = std::max(1, column_ - n); break;
-    case 'E': row_ = std::min(kRows, row_ + n); column_ = 1; break;
-    case 'F': row_ = std::max(1, row_ - n); column_ = 1; break;
-    case 'G':
-    case '`': column_ = std::clamp(n, 1, kColumns); break;
-    case 'd': row_ = std::clamp(n, 1, kRows); break;
-    case 'H':
-    case 'f':
-      row_ = std::clamp(Parameter(0, 1), 1, kRows);
-      column_ = std::clamp(Parameter(1, 1), 1, kColumns);
-      break;
-    case 'J': {
-      int mode = Parameter(0, 0);
-      if (mode == 0) {
-        ClearCells(row_, column_, kColumns);
-        for (int row = row_ + 1; row <= kRows; ++row) ClearCells(row, 1, kColumns);
-      } else if (mode == 1) {
-        for (int row = 1; row < row_; ++row) ClearCells(row, 1, kColumns);
-        ClearCells(row_, 1, column_);
-      } else {
-        for (int row = 1; row <= kRows; ++row) ClearCells(row, 1, kColumns);
-      }
-      break;
-    }
-    case 'K': {
-      int mode = Parameter(0, 0);
-      if (mode == 0) ClearCells(row_, column_, kColumns);
-      else if (mode == 1) ClearCells(row_, 1, column_);
-      else ClearCells(row_, 1, kColumns);
-      break;
-    }
-    case 'X': ClearCells(row_, column_, column_ + n - 1); break;
-    case '@':
-      for (int column = kColumns; column >= column_ + n; --column)
-        screen_.At(row_, column) = screen_.At(row_, column - n);
-      ClearCells(row_, column_, column_ + n - 1);
-      break;
-    case 'P':
-      for (int column = column_; column <= kColumns; ++column)
-        screen_.At(row_, column) =
-            column + n <= kColumns ? screen_.At(row_, column + n) : console::Cell{' ', Attribute()};
-      break;
-    case 'L':
-      if (row_ >= scrollTop_ && row_ <= scrollBottom_)
-        for (int i = 0; i < n; ++i) ScrollDown(row_, scrollBottom_);
-      break;
-    case 'M':
-      if (row_ >= scrollTop_ && row_ <= scrollBottom_)
-        for (int i = 0; i < n; ++i) ScrollUp(row_, scrollBottom_);
-      break;
-    case 'S': for (int i = 0; i < n; ++i) ScrollUp(scrollTop_, scrollBottom_); break;
-    case 'T': for (int i = 0; i < n; ++i) ScrollDown(scrollTop_, scrollBottom_); break;
-    case 'm': SetGraphicRendition(); break;
-    case 'r': {
-      int top = std::clamp(Parameter(0, 1), 1, kRows);
-      int bottom = std::clamp(Parameter(1, kRows), 1, kRows);
-      if (top < bottom) {
-        scrollTop_ = top;
-        scrollBottom_ = bottom;
-        row_ = 1;
-        column_ = 1;
-      }
-      break;
-    }
-    case 's': savedRow_ = row_; savedColumn_ = column_; break;
-    case 'u': row_ = savedRow_; column_ = savedColumn_; break;
-    case 'h':
-    case 'l':
-      if (privateMode_ && Parameter(0, 0) == 25) screen_.cursorVisible = final == 'h';
-      break;
-    default: break;  // other sequences change nothing here
-  }
-  wrapPending_ = false;
-}
+Terminal::~Terminal() { vterm_free(vterm_); }
 
 void Terminal::Feed(std::string_view bytes) {
-  for (char byte : bytes) {
-    auto c = static_cast<unsigned char>(byte);
-    switch (state_) {
-      case State::Escape:
-        if (c == '[') {
-          state_ = State::ControlSequence;
-          parameters_.clear();
-          privateMode_ = false;
-        } else if (c == ']') {
-          state_ = State::OperatingSystemCommand;
-        } else if (c == '(' || c == ')') {
-          state_ = State::Charset;
-        } else {
-          if (c == '7') { savedRow_ = row_; savedColumn_ = column_; }
-          if (c == '8') { row_ = savedRow_; column_ = savedColumn_; }
-          if (c == 'M') {
-            if (row_ == scrollTop_) ScrollDown(scrollTop_, scrollBottom_);
-            else if (row_ > 1) --row_;
-          }
-          if (c == 'c') Reset();
-          state_ = State::Ground;
-        }
-        continue;
-      case State::ControlSequence:
-        if (c == '?' || c == '>' || c == '=') {
-          privateMode_ = true;
-        } else if ((c >= '0' && c <= '9') || c == ';') {
-          if (parameters_.size() < 64) parameters_.push_back(static_cast<char>(c));
-        } else if (c >= 0x40 && c <= 0x7E) {
-          RunControlSequence(static_cast<char>(c));
-          state_ = State::Ground;
-        } else if (c < 0x20 || c > 0x7E) {
-          state_ = State::Ground;  // a broken sequence is dropped
-        }
-        continue;
-      case State::OperatingSystemCommand:
-        // Window titles and the like end at BEL or ESC \ and are not shown.
-        if (c == 7) state_ = State::Ground;
-        if (c == 0x1B) state_ = State::Escape;
-        continue;
-      case State::Charset:
-        state_ = State::Ground;
-        continue;
-      case State::Ground:
-        break;
-    }
-    if (pendingBytes_ > 0) {
-      if ((c & 0xC0) == 0x80) {
-        pendingCharacter_ = (pendingCharacter_ << 6) | (c & 0x3F);
-        if (--pendingBytes_ == 0) Put(console::UnicodeToCp437(pendingCharacter_).value_or('?'));
-        continue;
+  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  vterm_screen_flush_damage(vtermScreen_);
+  Draw();
+}
+
+std::string Terminal::KeyBytes(const std::string& key) {
+  const std::string before = std::move(output_);
+  output_.clear();
+  if (key.size() == 2 && key[0] == '\0') {
+    if (std::optional<VTermKey> pressed = ScanCodeKey(static_cast<unsigned char>(key[1])))
+      vterm_keyboard_key(vterm_, *pressed, VTERM_MOD_NONE);
+  } else if (key.size() == 1) {
+    const auto code = static_cast<unsigned char>(key[0]);
+    switch (code) {
+      case '\r': vterm_keyboard_key(vterm_, VTERM_KEY_ENTER, VTERM_MOD_NONE); break;
+      case '\t': vterm_keyboard_key(vterm_, VTERM_KEY_TAB, VTERM_MOD_NONE); break;
+      case 8: vterm_keyboard_key(vterm_, VTERM_KEY_BACKSPACE, VTERM_MOD_NONE); break;
+      case 27: vterm_keyboard_key(vterm_, VTERM_KEY_ESCAPE, VTERM_MOD_NONE); break;
+      default: {
+        // A CP437 key is typed as its Unicode character.
+        const std::string utf8 = code >= 0x80 ? console::Cp437ToUtf8(code) : key;
+        std::size_t at = 0;
+        if (std::optional<char32_t> character = console::DecodeUtf8Character(utf8, at))
+          vterm_keyboard_unichar(vterm_, static_cast<std::uint32_t>(*character), VTERM_MOD_NONE);
       }
-      pendingBytes_ = 0;
-      Put('?');
-    }
-    if (c >= 0xC0) {
-      pendingBytes_ = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-      pendingCharacter_ = c & (c >= 0xF0 ? 0x07 : c >= 0xE0 ? 0x0F : 0x1F);
-      continue;
-    }
-    if (c >= 0x80) {
-      Put('?');
-      continue;
-    }
-    switch (c) {
-      case 0x1B: state_ = State::Escape; break;
-      case '\r': column_ = 1; wrapPending_ = false; break;
-      case '\n':
-      case 0x0B:
-      case 0x0C: LineFeed(); break;
-      case '\b':
-        if (column_ > 1) --column_;
-        wrapPending_ = false;
-        break;
-      case '\t': column_ = std::min(kColumns, (column_ - 1) / 8 * 8 + 9); break;
-      case 7: break;
-      default:
-        if (c >= 0x20 && c != 0x7F) Put(c);
-        break;
     }
   }
-  SyncCursor();
+  std::string bytes = std::move(output_);
+  output_ = before;
+  return bytes;
+}
+
+std::string Terminal::TakeReplies() {
+  std::string replies = std::move(output_);
+  output_.clear();
+  return replies;
+}
+
+int Terminal::CursorRow() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return std::clamp(position.row + 1, 1, kRows);
+}
+
+int Terminal::CursorColumn() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return std::clamp(position.col + 1, 1, kColumns);
+}
+
+void Terminal::Draw() {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(vtermScreen_, VTermPos{row, column}, &cell);
+      screen_.At(row + 1, column + 1) = PcCell(vtermScreen_, cell);
+    }
+  }
+  screen_.cursorRow = CursorRow();
+  screen_.cursorColumn = CursorColumn();
 }
 
 }  // namespace host

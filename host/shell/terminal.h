@@ -1,13 +1,17 @@
 #pragma once
-// A small ANSI terminal drawn into the console's 80 x 25 text screen: enough
-// of the escape sequences of the "ansi" terminal type for a shell prompt,
-// line editing, colours and directory listings.
+// The shell's terminal on the 80 x 25 text screen. libvterm emulates the
+// terminal (an xterm: the escape sequences, the alternate screen of
+// full-screen programs, the keys they ask for); this class only maps its
+// cells to the screen memory, colours to the 16 PC colours and Unicode to
+// CP437.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "console/screen_memory.h"
+
+struct VTerm;
+struct VTermScreen;
 
 namespace host {
 
@@ -15,48 +19,36 @@ class Terminal {
  public:
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
-  static constexpr const char* kTerminalType = "ansi";
+  // The terminal type programs in the shell are told: what libvterm emulates.
+  static constexpr const char* kTerminalType = "xterm";
 
   explicit Terminal(console::ScreenMemory& screen);
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
 
-  // Takes the shell's output (UTF-8 with escape sequences).
+  // Takes the program's output (UTF-8 with escape sequences) and draws it.
   void Feed(std::string_view bytes);
 
-  int CursorRow() const { return row_; }        // 1-based
-  int CursorColumn() const { return column_; }  // 1-based
+  // A key as the console reads it (one byte, or code 0 and a scan code), as
+  // the bytes this terminal sends for it; "" for a key it has none for.
+  std::string KeyBytes(const std::string& key);
+
+  // What the terminal sends back to the program on its own: the answers to
+  // its queries (cursor position, device attributes). Taken once.
+  std::string TakeReplies();
+
+  int CursorRow() const;     // 1-based
+  int CursorColumn() const;  // 1-based
 
  private:
-  void Reset();
-  void Put(std::uint8_t code);
-  void LineFeed();
-  void ScrollUp(int top, int bottom);
-  void ScrollDown(int top, int bottom);
-  void ClearCells(int row, int fromColumn, int toColumn);
-  void RunControlSequence(char final);
-  void SetGraphicRendition();
-  int Parameter(size_t index, int fallback) const;
-  std::uint8_t Attribute() const;
-  void SyncCursor();
+  friend struct TerminalCallbacks;
+  void Draw();
 
   console::ScreenMemory& screen_;
-  int row_ = 1;
-  int column_ = 1;
-  bool wrapPending_ = false;
-  int savedRow_ = 1;
-  int savedColumn_ = 1;
-  int scrollTop_ = 1;
-  int scrollBottom_ = kRows;
-  int foreground_ = 7;
-  int background_ = 0;
-  bool bold_ = false;
-  bool reverse_ = false;
-
-  enum class State { Ground, Escape, ControlSequence, OperatingSystemCommand, Charset } state_ = State::Ground;
-  std::string parameters_;
-  bool privateMode_ = false;
-  // A UTF-8 sequence being assembled.
-  char32_t pendingCharacter_ = 0;
-  int pendingBytes_ = 0;
+  VTerm* vterm_;
+  VTermScreen* vtermScreen_;
+  std::string output_;  // bytes the terminal sent since they were last taken
 };
 
 }  // namespace host

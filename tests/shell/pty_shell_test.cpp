@@ -49,13 +49,4 @@ TEST(PtyShell, AShellThatCannotStartIsReportedOnTheScreen) {
   EXPECT_TRUE(host.keys.empty());
 }
 
-TEST(PtyShell, KeysBecomeTerminalBytes) {
-  EXPECT_EQ(host::KeyToTerminalBytes("a"), "a");
-  EXPECT_EQ(host::KeyToTerminalBytes("\r"), "\r");
-  EXPECT_EQ(host::KeyToTerminalBytes("\b"), "\x7f");
-  EXPECT_EQ(host::KeyToTerminalBytes(std::string("\0\x48", 2)), "\x1b[A");
-  EXPECT_EQ(host::KeyToTerminalBytes(std::string("\0\x3b", 2)), "");
-  EXPECT_EQ(host::KeyToTerminalBytes("\x82"), "\xc3\xa9");
-}
-
 }  // namespace

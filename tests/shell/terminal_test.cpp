@@ -71,6 +71,41 @@ TEST(Terminal, ScrollsAtTheBottomRow) {
   EXPECT_EQ(RowText(screen, 25), "");
 }
 
+TEST(Terminal, KeysAsTheTerminalSendsThem) {
+  console::ScreenMemory screen;
+  host::Terminal terminal(screen);
+  const std::string up("\0\x48", 2);
+  const struct {
+    std::string key;
+    std::string bytes;
+  } keys[] = {
+      {"a", "a"},
+      {"\r", "\r"},
+      {"\b", "\x7f"},
+      {"\t", "\t"},
+      {"\x1b", "\x1b"},
+      {"\x03", "\x03"},                       // Ctrl+C
+      {"\x82", "\xc3\xa9"},                   // CP437 e acute, as UTF-8
+      {up, "\x1b[A"},
+      {std::string("\0\x53", 2), "\x1b[3~"},  // Del
+      {std::string("\0\x49", 2), "\x1b[5~"},  // PgUp
+      {std::string("\0\x3b", 2), "\x1bOP"},   // F1
+      {std::string("\0\x01", 2), ""},         // no such key
+  };
+  for (const auto& k : keys) EXPECT_EQ(terminal.KeyBytes(k.key), k.bytes) << k.bytes;
+  // A full-screen program that asks for the application cursor keys gets them.
+  terminal.Feed("\x1b[?1h");
+  EXPECT_EQ(terminal.KeyBytes(up), "\x1bOA");
+}
+
+TEST(Terminal, AnswersTheCursorPositionQuery) {
+  console::ScreenMemory screen;
+  host::Terminal terminal(screen);
+  terminal.Feed("\x1b[3;7H\x1b[6n");
+  EXPECT_EQ(terminal.TakeReplies(), "\x1b[3;7R");
+  EXPECT_EQ(terminal.TakeReplies(), "");
+}
+
 TEST(Terminal, BrokenSequencesNeverEscapeTheScreen) {
   console::ScreenMemory screen;
   host::Terminal terminal(screen);
