@@ -12,7 +12,10 @@ double NowSeconds() {
 
 }  // namespace
 
-void SilentQueue::Queue(double durationSeconds) { timing_.Queue(NowSeconds(), durationSeconds); }
+double SilentQueue::Queue(double durationSeconds) {
+  const double now = NowSeconds();
+  return timing_.Queue(now, durationSeconds) - now;
+}
 
 double SilentQueue::Seconds() const { return timing_.Left(NowSeconds()); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The sound queue of a speaker without an audio device: nothing sounds, but
-// the queue still runs out in real time, so the game's pacing stays the same.
+// The sound queue of a speaker without an audio device (or of a host without
+// sound): nothing sounds, but the queue still runs out in real time, so the
+// game's pacing stays the same.
 
 #include "console/sound_queue_timing.h"
 
@@ -8,7 +9,8 @@ namespace host {
 
 class SilentQueue {
  public:
-  void Queue(double durationSeconds);
+  // Gives the seconds from now until the sound starts.
+  double Queue(double durationSeconds);
   // Seconds until the queue has played out.
   double Seconds() const;
 

@@ -124,16 +124,12 @@ void TerminalHost::Sleep(double seconds) {
 void TerminalHost::WaitNextTick() { Sleep(SecondsToNextTick(TimeOfDaySeconds())); }
 
 void TerminalHost::QueueSound(const console::SoundEvent& sound) {
-  const Clock::time_point start = std::max(soundQueueEnd_, Clock::now());
-  const double seconds = std::isfinite(sound.durationSeconds) ? std::clamp(sound.durationSeconds, 0.0, 3600.0) : 0.0;
-  soundQueueEnd_ = start + SecondsAsDuration(seconds);
-  if (settings_.bell && sound.kind == console::SoundKind::Beep) bells_.push_back(start);
+  const double startsIn = soundQueue_.Queue(std::min(sound.durationSeconds, 3600.0));
+  if (settings_.bell && sound.kind == console::SoundKind::Beep)
+    bells_.push_back(Clock::now() + SecondsAsDuration(startsIn));
 }
 
-double TerminalHost::SoundQueueSeconds() {
-  const std::chrono::duration<double> left = soundQueueEnd_ - Clock::now();
-  return std::max(0.0, left.count());
-}
+double TerminalHost::SoundQueueSeconds() { return soundQueue_.Seconds(); }
 
 void TerminalHost::Linger(double seconds) {
   keys_.clear();

@@ -10,6 +10,7 @@
 
 #include "console/host.h"
 #include "console/screen_memory.h"
+#include "host/realtime/silent_queue.h"
 #include "host/terminal/curses_terminal.h"
 #include "host/terminal/stop_signals.h"
 #include "host/terminal/terminal_frame.h"
@@ -84,7 +85,7 @@ class TerminalHost : public console::Host {
   bool stopped_ = false;
 
   Clock::duration pausedFor_{};  // time spent waiting for a bigger terminal
-  Clock::time_point soundQueueEnd_{};
+  SilentQueue soundQueue_;  // the terminal plays no sound; the bell rings at each beep's start
   std::deque<Clock::time_point> bells_;  // when each queued beep starts
 };
 
