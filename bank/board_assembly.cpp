@@ -44,7 +44,9 @@ int CategoryColumn(int nameLength, int category) {
   if (nameLength > 6) column = 5;
   if (nameLength > 8) column = 4;
   if (nameLength > 10) column = 3;
-  return column + 12 * category;
+  // Each category's name starts 12 text columns right of the one before.
+  constexpr int kTextColumnsPerCategory = 12;
+  return column + kTextColumnsPerCategory * category;
 }
 
 std::vector<int> DrawDistinct(console::Console& console, int count, int n) {

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "bank/board.h"
 #include "bank/settings.h"
 
 namespace bank {
 
 inline constexpr int kMaxCatalogueEntries = 144;
-// A board draws three different categories.
-inline constexpr int kFewestCatalogueEntries = 3;
+// A board draws its categories all different.
+inline constexpr int kFewestCatalogueEntries = kBoardCategories;
 
 struct Catalogue {
   std::vector<std::string> entries;  // entries[0] is entry 1

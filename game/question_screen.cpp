@@ -22,6 +22,8 @@ constexpr int kTimerRow = 23;
 constexpr int kTimerColumn = 35;
 constexpr int kBonusLabelRow = 20;
 constexpr int kBonusLabelColumn = 14;
+// The question's lines, each centred on the screen.
+constexpr int kQuestionFirstRow = 6;
 constexpr char kHintLine[] = "\"<\"to backspace and \".\" to enter answer.";
 constexpr char kQuestionHeading[] = "           The Question is....";
 constexpr char kTooLongPrompt[] =
@@ -128,7 +130,7 @@ Screen AskQuestion(Console& console, GameState& state) {
   const auto& lines = board.questionLines[place];
   for (int i = 0; i < bank::kMaxQuestionLines; ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
-    console.Locate(6 + i, std::max(20 - static_cast<int>(line.size()) / 2, 1));
+    console.Locate(kQuestionFirstRow + i, std::max(20 - static_cast<int>(line.size()) / 2, 1));
     console.PrintText(line, End::Newline);
   }
   state.turn.storedWords = SplitWords(board.answers[place]);
