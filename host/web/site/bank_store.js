@@ -185,7 +185,8 @@ const BankStore = (() => {
     const first = stored.length === 0;
     writeFolder(first ? readFolder(sampleFolder) : stored.filter((file) => isBankName(file.name)));
     marks = first ? new Map() : new Map([...listing(folder)].map(([name, node]) => [name, markOf(node)]));
-    if (first && database) await save(true);
+    // The first copy is stored while the game starts.
+    if (first && database) save(true);
     return database !== null;
   }
 
