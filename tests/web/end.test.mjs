@@ -50,6 +50,21 @@ test('every key the game takes is kept from the browser; the system key\'s press
   assert.deepEqual(await page.evaluate(() => window.keysLeftToBrowser), ['Control', 'Meta', 'r']);
 });
 
+test('odd and foreign key presses cause no error', async () => {
+  const { page, problems } = tab;
+  for (const key of ['F11', 'F12', 'Insert', 'PageUp', 'End', 'Escape', 'CapsLock', 'NumLock', 'ContextMenu']) {
+    await pressKey(page, key);
+  }
+  await page.evaluate(() => {
+    for (const key of ['é', 'ß', '€', '😀', 'Dead', 'Unidentified', '', 'x'.repeat(300), 'F99', 'F0']) {
+      window.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true, cancelable: true }));
+    }
+  });
+  await sleep(300);
+  for (let i = 0; i < 30; i++) await pressKey(page, 'Backspace');
+  assert.deepEqual(problems, []);
+});
+
 test('the line entry\'s cursor blinks; Ctrl+Alt+M and the bar mute, and no-blink is kept over a reload', async () => {
   const { page } = tab;
   // At the players prompt the cursor blinks: about 3.75 frames a second.
