@@ -28,6 +28,10 @@ before(async () => {
 });
 after(async () => { await site.close(); });
 
+// Ann's points for one right answer: 30, 20 or 10 by her speed, two and a
+// half times that when her pick was the board's bonus pick (1 in 12).
+const ANN_POINTS = /Ann\s+(30|20|10|75|50|25)\s/;
+
 test('two players register, reach the board, and a right answer shows its points in the standings', async () => {
   const { page } = tab;
   await startGame(page);
@@ -36,7 +40,7 @@ test('two players register, reach the board, and a right answer shows its points
   const question = await waitForText(page, '►');
   await typeKeys(page, `${answerOf(question)}.`);
   const standings = await waitForText(page, 'Next Player Up');
-  assert.ok(standings.some((row) => /Ann\s+(30|20|10)\s/.test(row)), standings.join('\n'));
+  assert.ok(standings.some((row) => ANN_POINTS.test(row)), standings.join('\n'));
   assert.match(standings.find((row) => row.includes('Bob')), /Bob\s+0\s/);
 });
 
@@ -59,7 +63,7 @@ test('the scores screen shows the game in the high scores', async () => {
   await waitForText(page, /Quizzardly[\s\S]*2     \?/);
   await typeKeys(page, 'E');
   const scores = await waitForText(page, 'High Scores');
-  assert.ok(scores.some((row) => /Ann\s+(30|20|10)\s/.test(row)), scores.join('\n'));
+  assert.ok(scores.some((row) => ANN_POINTS.test(row)), scores.join('\n'));
 });
 
 test('a setting changed in the setup menu is saved', async () => {
@@ -91,7 +95,7 @@ test('after a reload the high scores show that game and the changed setting is k
   await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
   await typeKeys(page, 'E');
   const scores = await waitForText(page, 'High Scores');
-  assert.ok(scores.some((row) => /Ann\s+(30|20|10)\s/.test(row)), scores.join('\n'));
+  assert.ok(scores.some((row) => ANN_POINTS.test(row)), scores.join('\n'));
   await waitForText(page, 'Continue, New game, Exit');
   await typeKeys(page, 'C');
   await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
