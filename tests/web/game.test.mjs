@@ -66,8 +66,8 @@ test('the scores screen shows the game in the high scores', async () => {
   assert.ok(scores.some((row) => ANN_POINTS.test(row)), scores.join('\n'));
 });
 
-test('a setting changed in the setup menu is saved', async () => {
-  const { page } = tab;
+// From the scores menu back to the board, and from its tools to the setup menu.
+async function openSetupFromScores(page) {
   await waitForText(page, 'Continue, New game, Exit');
   await typeKeys(page, 'C');
   await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
@@ -75,6 +75,11 @@ test('a setting changed in the setup menu is saved', async () => {
   await sleep(500);
   await typeKeys(page, 'setup');
   await pressKey(page, 'Enter');
+}
+
+test('a setting changed in the setup menu is saved', async () => {
+  const { page } = tab;
+  await openSetupFromScores(page);
   await waitForText(page, 'Music "ON" during question load. Y');
   await typeKeys(page, 'E');
   await waitForText(page, 'Music "ON" during question load. N');
@@ -96,13 +101,7 @@ test('after a reload the high scores show that game and the changed setting is k
   await typeKeys(page, 'E');
   const scores = await waitForText(page, 'High Scores');
   assert.ok(scores.some((row) => ANN_POINTS.test(row)), scores.join('\n'));
-  await waitForText(page, 'Continue, New game, Exit');
-  await typeKeys(page, 'C');
-  await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
-  await typeKeys(page, '+');
-  await sleep(500);
-  await typeKeys(page, 'setup');
-  await pressKey(page, 'Enter');
+  await openSetupFromScores(page);
   await waitForText(page, 'Music "ON" during question load. N');
   assert.deepEqual(problems, []);
 });
