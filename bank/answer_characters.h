@@ -4,7 +4,7 @@
 
 namespace bank {
 
-// Kept as the original behaves: the entry takes codes 32 to 125 and passes
+// Kept: the entry takes codes 32 to 125 and passes
 // over every other key.
 inline constexpr int kLowestAnswerCode = 32;
 inline constexpr int kHighestAnswerCode = 125;

@@ -14,7 +14,7 @@ namespace host {
 
 class SquareSynth {
  public:
-  // A quiet level: the original speaker is shrill in headphones.
+  // A quiet level: a PC speaker's full square wave is shrill in headphones.
   static constexpr double kDefaultAmplitude = 0.12;  // of full scale
   static constexpr double kFadeSeconds = 0.001;
 

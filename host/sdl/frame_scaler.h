@@ -1,6 +1,6 @@
 #pragma once
 // Where the picture goes in the window and how it is scaled there. The
-// picture (320 x 200 or 640 x 200) is shown at 4:3, as the original monitor
+// picture (320 x 200 or 640 x 200) is shown at 4:3, as a PC monitor
 // stretched it, inside a 4:3 screen area that is letterboxed in black and
 // filled with the border colour around the picture. Scaling is crisp: the
 // height is a whole multiple of 200 wherever that fills the screen well, and
