@@ -34,7 +34,8 @@ int RunWindow(const Options& options) {
     window.emplace(settings);
   } catch (const host::WindowUnavailable& error) {
     std::cerr << "quizzardly: cannot open a window: " << error.what() << "\n"
-              << "To play without a display, use the headless runner: quizzardly --script FILE\n";
+              << "To play in a text terminal: quizzardly --terminal; without one, the headless runner: "
+              "quizzardly --script FILE\n";
     return 2;
   }
   host::PtyShell shell;

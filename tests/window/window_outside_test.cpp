@@ -161,7 +161,8 @@ TEST(WindowOutside, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
   EXPECT_EQ(ended->status, 2);
   EXPECT_EQ(ended->standardError,
             "quizzardly: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"
-            "To play without a display, use the headless runner: quizzardly --script FILE\n");
+            "To play in a text terminal: quizzardly --terminal; without one, the headless runner: "
+            "quizzardly --script FILE\n");
 }
 
 TEST(WindowOutside, AWindowDestroyedByAnotherProgramEndsTheRunWithStatusZeroAndNoSoundCardSaysOneLine) {
