@@ -9,12 +9,11 @@
 
 #include "console/cp437.h"
 #include "console/text_ops.h"
+#include "host/keyboard/pc_keys.h"
 
 namespace host {
 
 namespace {
-
-std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
 struct NamedKeyEntry {
   std::string_view name;
@@ -23,12 +22,30 @@ struct NamedKeyEntry {
 
 const std::array<NamedKeyEntry, 25>& NamedKeys() {
   static const std::array<NamedKeyEntry, 25> table = {{
-      {"Enter", "\r"},           {"Esc", "\x1b"},           {"Backspace", "\b"},     {"Tab", "\t"},
-      {"F1", Extended(59)},      {"F2", Extended(60)},      {"F3", Extended(61)},    {"F4", Extended(62)},
-      {"F5", Extended(63)},      {"F6", Extended(64)},      {"F7", Extended(65)},    {"F8", Extended(66)},
-      {"F9", Extended(67)},      {"F10", Extended(68)},     {"Up", Extended(72)},    {"Down", Extended(80)},
-      {"Left", Extended(75)},    {"Right", Extended(77)},   {"Home", Extended(71)},  {"End", Extended(79)},
-      {"PgUp", Extended(73)},    {"PgDn", Extended(81)},    {"Ins", Extended(82)},   {"Del", Extended(83)},
+      {"Enter", "\r"},
+      {"Esc", "\x1b"},
+      {"Backspace", "\b"},
+      {"Tab", "\t"},
+      {"F1", FunctionKey(1)},
+      {"F2", FunctionKey(2)},
+      {"F3", FunctionKey(3)},
+      {"F4", FunctionKey(4)},
+      {"F5", FunctionKey(5)},
+      {"F6", FunctionKey(6)},
+      {"F7", FunctionKey(7)},
+      {"F8", FunctionKey(8)},
+      {"F9", FunctionKey(9)},
+      {"F10", FunctionKey(10)},
+      {"Up", NavigationKeyOf(NavigationKey::Up)},
+      {"Down", NavigationKeyOf(NavigationKey::Down)},
+      {"Left", NavigationKeyOf(NavigationKey::Left)},
+      {"Right", NavigationKeyOf(NavigationKey::Right)},
+      {"Home", NavigationKeyOf(NavigationKey::Home)},
+      {"End", NavigationKeyOf(NavigationKey::End)},
+      {"PgUp", NavigationKeyOf(NavigationKey::PageUp)},
+      {"PgDn", NavigationKeyOf(NavigationKey::PageDown)},
+      {"Ins", NavigationKeyOf(NavigationKey::Insert)},
+      {"Del", NavigationKeyOf(NavigationKey::Delete)},
       {"Space", " "},
   }};
   return table;

@@ -7,6 +7,7 @@
 
 #include "console/cp437.h"
 #include "console/render.h"
+#include "host/keyboard/pc_keys.h"
 
 namespace host {
 
@@ -56,23 +57,26 @@ console::Cell PcCell(const VTermScreen* screen, const VTermScreenCell& cell) {
   return console::Cell{code, console::MakeAttribute(foreground, background & 7, cell.attrs.blink != 0)};
 }
 
-// A PC key's scan code (after code 0) as the terminal's key.
-std::optional<VTermKey> ScanCodeKey(unsigned char scanCode) {
-  switch (scanCode) {
-    case 72: return VTERM_KEY_UP;
-    case 80: return VTERM_KEY_DOWN;
-    case 77: return VTERM_KEY_RIGHT;
-    case 75: return VTERM_KEY_LEFT;
-    case 71: return VTERM_KEY_HOME;
-    case 79: return VTERM_KEY_END;
-    case 73: return VTERM_KEY_PAGEUP;
-    case 81: return VTERM_KEY_PAGEDOWN;
-    case 82: return VTERM_KEY_INS;
-    case 83: return VTERM_KEY_DEL;
-    default: break;
+// A PC extended key (code 0 and its scan code) as the terminal's key: the
+// navigation keys and F1 to F10.
+std::optional<VTermKey> ExtendedKeyOf(const std::string& key) {
+  struct Navigation {
+    NavigationKey pc;
+    VTermKey vterm;
+  };
+  static constexpr Navigation kNavigation[] = {
+      {NavigationKey::Up, VTERM_KEY_UP},         {NavigationKey::Down, VTERM_KEY_DOWN},
+      {NavigationKey::Right, VTERM_KEY_RIGHT},   {NavigationKey::Left, VTERM_KEY_LEFT},
+      {NavigationKey::Home, VTERM_KEY_HOME},     {NavigationKey::End, VTERM_KEY_END},
+      {NavigationKey::PageUp, VTERM_KEY_PAGEUP}, {NavigationKey::PageDown, VTERM_KEY_PAGEDOWN},
+      {NavigationKey::Insert, VTERM_KEY_INS},    {NavigationKey::Delete, VTERM_KEY_DEL},
+  };
+  for (const Navigation& navigation : kNavigation) {
+    if (key == NavigationKeyOf(navigation.pc)) return navigation.vterm;
   }
-  // F1 to F10.
-  if (scanCode >= 59 && scanCode <= 68) return static_cast<VTermKey>(VTERM_KEY_FUNCTION(scanCode - 58));
+  for (int number = 1; number <= 10; ++number) {
+    if (key == FunctionKey(number)) return static_cast<VTermKey>(VTERM_KEY_FUNCTION(number));
+  }
   return std::nullopt;
 }
 
@@ -119,7 +123,7 @@ std::string Terminal::KeyBytes(const std::string& key) {
   const std::string before = std::move(output_);
   output_.clear();
   if (key.size() == 2 && key[0] == '\0') {
-    if (std::optional<VTermKey> pressed = ScanCodeKey(static_cast<unsigned char>(key[1])))
+    if (std::optional<VTermKey> pressed = ExtendedKeyOf(key))
       vterm_keyboard_key(vterm_, *pressed, VTERM_MOD_NONE);
   } else if (key.size() == 1) {
     const auto code = static_cast<unsigned char>(key[0]);
