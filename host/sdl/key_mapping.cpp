@@ -59,11 +59,9 @@ std::string KeyOfPress(const SDL_Keysym& key) {
     case SDLK_TAB: return shift ? BackTabKey() : "\t";
     default: break;
   }
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
+  // SDL's F1 to F12 are consecutive keycodes.
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
     return FunctionKey(static_cast<int>(key.sym - SDLK_F1) + 1, KeyModifiers{shift, ctrl, alt});
-  }
-  if (key.sym == SDLK_F11 || key.sym == SDLK_F12) {
-    return FunctionKey(key.sym == SDLK_F11 ? 11 : 12, KeyModifiers{shift, ctrl, alt});
   }
   if (const std::optional<NavigationKey> navigation = NavigationOf(key)) return NavigationKeyOf(*navigation);
   if (ctrl && !alt && key.sym >= SDLK_a && key.sym <= SDLK_z) {
