@@ -116,8 +116,8 @@ void HeadlessHost::WaitNextTick() {
 }
 
 void HeadlessHost::QueueSound(const console::SoundEvent& sound) {
-  const double startTicks =
-      soundQueue_.Queue(elapsedTicks_, console::CleanLength(sound.durationSeconds) * kTicksPerSecond);
+  // The queue counts a length that is not a number, infinite or negative as none.
+  const double startTicks = soundQueue_.Queue(elapsedTicks_, sound.durationSeconds * kTicksPerSecond);
   if (soundLog_) *soundLog_ << SoundLogLine(startTicks / kTicksPerSecond, sound) << '\n';
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "console/sound_queue_timing.h"
+
 namespace host {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr double kPieceSeconds = 0.25;
 SoundStream::SoundStream(int sampleRateHz, double amplitude) : synth_(sampleRateHz, amplitude) {}
 
 void SoundStream::Queue(const console::SoundEvent& sound) {
-  double left = std::isfinite(sound.durationSeconds) ? std::max(0.0, sound.durationSeconds) : 0.0;
+  double left = console::CleanLength(sound.durationSeconds);
   do {
     console::SoundEvent piece = sound;
     piece.durationSeconds = std::min(left, kPieceSeconds);

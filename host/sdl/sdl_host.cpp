@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "console/errors.h"
+#include "console/sound_queue_timing.h"
 #include "host/sdl/key_mapping.h"
 #include "host/realtime/tick_schedule.h"
 #include "host/realtime/time_of_day.h"
@@ -363,7 +364,7 @@ std::optional<std::string> SdlHost::PollKey() {
 double SdlHost::TimeOfDaySeconds() { return LocalTimeOfDaySeconds(); }
 
 void SdlHost::Sleep(double seconds) {
-  const double wait = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+  const double wait = console::CleanLength(seconds);
   WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)), false);
 }
 
