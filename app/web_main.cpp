@@ -11,16 +11,12 @@ int main() {
   host::WebHost webHost;
   host::WebShell shell;
   for (;;) {
-    int status = 0;
     {
       console::Console console(webHost, &shell);
-      status = app::RunProgram(console);
+      app::RunProgram(console);
       if (!webHost.NewRunRequested()) console.Present();
     }
-    if (webHost.NewRunRequested()) {
-      webHost.ClearNewRunRequest();
-      continue;
-    }
-    webHost.WaitForNewRun(status);
+    if (!webHost.NewRunRequested()) webHost.WaitForNewRun();
+    webHost.ClearNewRunRequest();
   }
 }

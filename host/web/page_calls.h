@@ -24,8 +24,7 @@ double page_audio_lead_seconds();
 // Plays count 16-bit samples from the audio clock's time whenSeconds on.
 void page_audio_play(const std::int16_t* samples, int count, double whenSeconds);
 
-// A run has ended (status as the program's exit status): the last screen
-// stays and the page offers a new run.
-void page_run_ended(int status);
+// A run has ended: the last screen stays and the page offers a new run.
+void page_run_ended();
 
 }

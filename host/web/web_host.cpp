@@ -158,15 +158,13 @@ void WebHost::SetNoBlink(bool noBlink) {
 
 void WebHost::RequestNewRun() { newRunRequested_ = true; }
 
-void WebHost::WaitForNewRun(int status) {
-  page_run_ended(status);
+void WebHost::WaitForNewRun() {
+  page_run_ended();
   try {
     for (;;) WaitUntil(Clock::now() + Seconds(3600), false);
   } catch (const console::RunEnd&) {
     // The page asked for the new run.
   }
-  newRunRequested_ = false;
-  keys_.clear();
 }
 
 }  // namespace host

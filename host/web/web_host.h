@@ -48,9 +48,9 @@ class WebHost : public console::Host {
   // Ends the run at its next wait (the bank was replaced).
   void RequestNewRun();
 
-  // After a run (status as the exit status): tells the page, and keeps the
-  // last screen up until the page asks for a new run.
-  void WaitForNewRun(int status);
+  // After a run: tells the page, and keeps the last screen up until the page
+  // asks for a new run.
+  void WaitForNewRun();
   // A new run was asked for, and the run in progress ended for it.
   bool NewRunRequested() const { return newRunRequested_; }
   void ClearNewRunRequest() { newRunRequested_ = false; keys_.clear(); }
