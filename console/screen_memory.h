@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace console {
 
@@ -25,6 +26,9 @@ struct Cell {
   std::uint8_t attribute = 0x07;
   bool operator==(const Cell&) const = default;
 };
+// Two bytes and nothing between them, so cells compared as bytes are
+// compared cell by cell.
+static_assert(sizeof(Cell) == 2);
 
 struct ScreenMemory {
   ScreenMode mode = ScreenMode::Text40;
@@ -46,7 +50,19 @@ struct ScreenMemory {
   const Cell& At(int row, int column) const { return cells[(row - 1) * kMaxColumns + (column - 1)]; }
   std::uint8_t& Pixel(int xPx, int yPx) { return pixels[yPx * kGraphicsWidthPx + xPx]; }
   std::uint8_t Pixel(int xPx, int yPx) const { return pixels[yPx * kGraphicsWidthPx + xPx]; }
-  bool operator==(const ScreenMemory&) const = default;
+  // Every field, the two arrays compared as bytes: the web host compares
+  // the screen with the one shown at every wake of a waiting game.
+  bool operator==(const ScreenMemory& other) const {
+    // Binds the nine fields, so a field added fails to compile here until
+    // it is compared too.
+    [[maybe_unused]] const auto& [m, c, b, p, g, s, r, col, v] = other;
+    return mode == other.mode && borderColour == other.borderColour &&
+           graphicsBackground == other.graphicsBackground && paletteSet == other.paletteSet &&
+           cursorRow == other.cursorRow && cursorColumn == other.cursorColumn &&
+           cursorVisible == other.cursorVisible &&
+           std::memcmp(pixels.data(), other.pixels.data(), sizeof pixels) == 0 &&
+           std::memcmp(cells.data(), other.cells.data(), sizeof cells) == 0;
+  }
 };
 
 }  // namespace console

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "console/errors.h"
 #include "console/render.h"
@@ -19,34 +18,6 @@ namespace {
 constexpr std::size_t kKeyBufferSize = 15;
 
 WebHost* activeHost = nullptr;
-
-bool SameBytes(const void* a, const void* b, std::size_t count) {
-  // Eight bytes at a time: the console presents before every poll, so this
-  // comparison runs at every wake of a waiting game.
-  const auto* left = static_cast<const unsigned char*>(a);
-  const auto* right = static_cast<const unsigned char*>(b);
-  std::size_t at = 0;
-  for (; at + 8 <= count; at += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, left + at, 8);
-    std::memcpy(&y, right + at, 8);
-    if (x != y) return false;
-  }
-  for (; at < count; ++at) {
-    if (left[at] != right[at]) return false;
-  }
-  return true;
-}
-
-// The same as screen == shown, faster.
-bool SameScreen(const console::ScreenMemory& screen, const console::ScreenMemory& shown) {
-  return screen.mode == shown.mode && screen.borderColour == shown.borderColour &&
-         screen.graphicsBackground == shown.graphicsBackground && screen.paletteSet == shown.paletteSet &&
-         screen.cursorRow == shown.cursorRow && screen.cursorColumn == shown.cursorColumn &&
-         screen.cursorVisible == shown.cursorVisible &&
-         SameBytes(screen.pixels.data(), shown.pixels.data(), screen.pixels.size()) &&
-         SameBytes(screen.cells.data(), shown.cells.data(), sizeof screen.cells);
-}
 
 double Milliseconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
@@ -67,7 +38,7 @@ WebHost::~WebHost() {
 WebHost* WebHost::Active() { return activeHost; }
 
 void WebHost::Present(const console::ScreenMemory& screen) {
-  if (!hasScreen_ || !SameScreen(screen, shown_)) {
+  if (!hasScreen_ || screen != shown_) {
     shown_ = screen;
     hasScreen_ = true;
     usesBlink_ = console::ChangesWithBlink(shown_, noBlink_);
