@@ -3,6 +3,7 @@
 // hosts, the renderer, dumps and shots only read it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -29,6 +30,24 @@ struct Cell {
 // Two bytes and nothing between them, so cells compared as bytes are
 // compared cell by cell.
 static_assert(sizeof(Cell) == 2);
+
+// Whether two byte runs hold the same bytes, compared eight at a time: the
+// web build's memcmp goes byte by byte, ten times slower there.
+inline bool SameBytes(const void* a, const void* b, std::size_t count) {
+  const auto* left = static_cast<const unsigned char*>(a);
+  const auto* right = static_cast<const unsigned char*>(b);
+  std::size_t at = 0;
+  for (; at + 8 <= count; at += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, left + at, 8);
+    std::memcpy(&y, right + at, 8);
+    if (x != y) return false;
+  }
+  for (; at < count; ++at) {
+    if (left[at] != right[at]) return false;
+  }
+  return true;
+}
 
 struct ScreenMemory {
   ScreenMode mode = ScreenMode::Text40;
@@ -60,8 +79,8 @@ struct ScreenMemory {
            graphicsBackground == other.graphicsBackground && paletteSet == other.paletteSet &&
            cursorRow == other.cursorRow && cursorColumn == other.cursorColumn &&
            cursorVisible == other.cursorVisible &&
-           std::memcmp(pixels.data(), other.pixels.data(), sizeof pixels) == 0 &&
-           std::memcmp(cells.data(), other.cells.data(), sizeof cells) == 0;
+           SameBytes(pixels.data(), other.pixels.data(), sizeof pixels) &&
+           SameBytes(cells.data(), other.cells.data(), sizeof cells);
   }
 };
 
