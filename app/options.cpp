@@ -91,10 +91,7 @@ constexpr OptionForm kOptions[] = {
      [](Options& o, std::optional<std::string_view> v, std::string& error) {
        const std::optional<double> seconds = ParseClock(*v);
        if (!seconds) {
-         error =
-             "option '--clock' needs a time of day HH:MM:SS from 00:00:00 "
-             "to 23:59:59, not '" +
-             std::string(*v) + "'";
+         error = "option '--clock' needs a time of day HH:MM:SS from 00:00:00 to 23:59:59, not " + Quoted(*v);
          return false;
        }
        o.clockSeconds = *seconds;
@@ -134,19 +131,12 @@ constexpr ModeName kModeNames[] = {
     {Options::Mode::Import, "the import", "--import FILE.csv"},
 };
 
-const ModeName& NameOf(Options::Mode mode) {
+// The name of the first mode of a set (the window's if none), for messages.
+const ModeName& FirstModeNameOf(ModeSet modes) {
   for (const ModeName& name : kModeNames) {
-    if (name.mode == mode) return name;
+    if (modes & Bit(name.mode)) return name;
   }
   return kModeNames[0];
-}
-
-// The first mode of a set, for messages.
-Options::Mode FirstModeOf(ModeSet modes) {
-  for (const ModeName& name : kModeNames) {
-    if (modes & Bit(name.mode)) return name.mode;
-  }
-  return Options::Mode::Window;
 }
 
 const OptionForm* FindOption(std::string_view name) {
@@ -228,7 +218,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 
   for (const OptionForm* form : given) {
     if (form->belongsTo & Bit(options.mode)) continue;
-    const ModeName& home = NameOf(FirstModeOf(form->belongsTo));
+    const ModeName& home = FirstModeNameOf(form->belongsTo);
     error = "option " + Quoted(form->name) + " belongs to " + std::string(home.name);
     if (!home.selectedBy.empty()) {
       error += " and needs " + Quoted(home.selectedBy);
