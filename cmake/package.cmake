@@ -6,12 +6,9 @@ set(QUIZZARDLY_MAINTAINER "Quizzardly developers <quizzardly@example.org>"
   CACHE STRING "The package's maintainer, as Name <address>")
 
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quizzardly)
-find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(OUTPUT changelog.gz
-  COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog > changelog.gz
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog
-  COMMENT "Compressing the changelog")
-add_custom_target(package_changelog ALL DEPENDS changelog.gz)
+include(${CMAKE_CURRENT_LIST_DIR}/gzip_file.cmake)
+quizzardly_gzip_file(package_changelog ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog changelog.gz
+  "Compressing the changelog")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quizzardly)
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME quizzardly)
 
