@@ -24,17 +24,33 @@ const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmani
 // Serves folder on 127.0.0.1:port (0: any free port); resolves to the server.
 export function serve(folder, port = 0) {
   const root = resolve(folder);
+  // file -> {mtimeMs, size, bytes}: each file is gzipped once, and again
+  // only when it changes.
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
     try {
       const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
       let file = normalize(join(root, path));
       if (file !== root && !file.startsWith(root + sep)) throw new Error('outside');
-      if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-      let body = await readFile(file);
+      let info = await stat(file);
+      if (info.isDirectory()) {
+        file = join(file, 'index.html');
+        info = await stat(file);
+      }
       const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      let body;
       if (compressible.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        body = gzipSync(body);
+        let entry = compressed.get(file);
+        // Looked at before the file is read: a change while it is read is
+        // seen at the next request.
+        if (!entry || entry.mtimeMs !== info.mtimeMs || entry.size !== info.size) {
+          entry = { mtimeMs: info.mtimeMs, size: info.size, bytes: gzipSync(await readFile(file)) };
+          compressed.set(file, entry);
+        }
+        body = entry.bytes;
         headers['Content-Encoding'] = 'gzip';
+      } else {
+        body = await readFile(file);
       }
       headers['Content-Length'] = body.length;
       response.writeHead(200, headers);
