@@ -96,7 +96,8 @@ const BankStore = (() => {
   }
 
   // Stores what changed since the last save: one transaction, after the
-  // saves before it. Storage that fails leaves the game playing from memory.
+  // saves before it; null when nothing changed (and clear is false).
+  // Storage that fails leaves the game playing from memory.
   function save(clear = false) {
     const nodes = listing(folder);
     const puts = new Map();
@@ -107,7 +108,8 @@ const BankStore = (() => {
     for (const name of marks.keys()) if (!nodes.has(name)) deletes.push(name);
     const next = new Map([...nodes].map(([name, node]) => [name, markOf(node)]));
     marks = next;
-    if (!database || (!clear && puts.size === 0 && deletes.length === 0)) return saving;
+    if (!clear && puts.size === 0 && deletes.length === 0) return null;
+    if (!database) return saving;
     saving = saving.then(() => commit(puts, deletes, clear)).then(
       () => onKept(true),
       (error) => {
@@ -129,15 +131,8 @@ const BankStore = (() => {
   function saveIfChanged() {
     if (!touched && !alwaysLook) return null;
     touched = false;
-    const contents = folderNode.contents;
-    let files = 0;
-    for (const name in contents) {
-      const node = contents[name];
-      if (!isBankName(name) || !FS.isFile(node.mode)) continue;
-      files++;
-      if (changed(marks.get(name), node)) return within(save(), 3000);
-    }
-    return files !== marks.size ? within(save(), 3000) : null;
+    const pending = save();
+    return pending && within(pending, 3000);
   }
 
   // Mounts the bank folder and fills it from the stored bank, or with the
