@@ -2,7 +2,7 @@
 // headless Chromium with its console watched, the canvas read back, the
 // text on it read by the game's own font, and the headless runner's shots.
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -251,7 +251,7 @@ export function headlessShots(script, names) {
   try {
     cpSync(sampleFolder, folder, { recursive: true });
     const scriptFile = join(folder, 'shots.script');
-    execFileSync('sh', ['-c', `cat > "${scriptFile}"`], { input: script });
+    writeFileSync(scriptFile, script);
     try {
       execFileSync(binary, ['--script', scriptFile, '--dump', join(folder, 'dump.txt')], { cwd: folder });
     } catch (error) {
