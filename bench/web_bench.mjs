@@ -22,11 +22,11 @@ import { gzipSync } from 'node:zlib';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const { launch } = await import(join(root, 'tests/web/browser.mjs'));
 const { serve } = await import(join(root, 'scripts/web_server.mjs'));
+const { sleep, waitForState } = await import(join(root, 'tests/web/site.mjs'));
 
 const runs = Number(process.argv[2] || 5);
 const idleSeconds = Number(process.env.BENCH_SECONDS || 10);
 const site = join(root, 'build/web');
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
@@ -50,7 +50,7 @@ async function transferBytes(browser) {
   let bytes = 0;
   session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
   await page.goto(url);
-  await page.waitForFunction(() => document.body.dataset.state === 'start', { timeout: 20000 });
+  await waitForState(page, 'start', 20000);
   await sleep(300);
   await page.close();
   return bytes;
@@ -80,7 +80,7 @@ async function idleShare(path, start) {
     const page = await browser.newPage();
     await page.goto(url + path);
     if (start) {
-      await page.waitForFunction(() => document.body.dataset.state === 'start', { timeout: 20000 });
+      await waitForState(page, 'start', 20000);
       await page.keyboard.press('Space');
     }
     // The first window, right after the start, includes the browser's
@@ -104,7 +104,7 @@ async function idleShare(path, start) {
 async function keyTimes(browser) {
   const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => document.body.dataset.state === 'start', { timeout: 20000 });
+  await waitForState(page, 'start', 20000);
   await page.keyboard.press('Space');
   await sleep(300);
   await page.keyboard.press('x');
@@ -135,7 +135,7 @@ try {
     const page = await fresh.newPage();
     await page.goto(url);
     firstVisits.push(await firstFrameMs(page));
-    await page.waitForFunction(() => document.body.dataset.state === 'start');
+    await waitForState(page, 'start', 30000);
     await sleep(300);
     await page.reload();
     laterVisits.push(await firstFrameMs(page));
