@@ -73,11 +73,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// A malformed sequence reads as U+FFFD.
-char32_t NextCharacter(std::string_view text, std::size_t& i) {
-  return DecodeUtf8Character(text, i).value_or(U'\uFFFD');
-}
-
 }  // namespace
 
 std::optional<char32_t> DecodeUtf8Character(std::string_view text, std::size_t& i) {
@@ -117,9 +112,11 @@ std::optional<char32_t> DecodeUtf8Character(std::string_view text, std::size_t& 
   return value;
 }
 
+char32_t Cp437ToUnicode(std::uint8_t code) { return kUnicode[code]; }
+
 std::string Cp437ToUtf8(std::uint8_t code) {
   std::string out;
-  AppendUtf8(out, kUnicode[code]);
+  AppendUtf8(out, Cp437ToUnicode(code));
   return out;
 }
 
@@ -143,7 +140,8 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const char32_t character = NextCharacter(utf8, i);
+    // A malformed sequence reads as U+FFFD.
+    const char32_t character = DecodeUtf8Character(utf8, i).value_or(U'\uFFFD');
     if (std::optional<std::uint8_t> code = UnicodeToCp437(character)) out += static_cast<char>(*code);
   }
   return out;

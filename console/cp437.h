@@ -8,6 +8,8 @@
 
 namespace console {
 
+// The Unicode character of a CP437 code (code 16 is U+25BA "►"; code 0 a blank).
+char32_t Cp437ToUnicode(std::uint8_t code);
 // The character of a CP437 code as UTF-8 (code 16 is "►", 176 "░"; code 0 a blank).
 std::string Cp437ToUtf8(std::uint8_t code);
 // The CP437 code of a Unicode character, where it has one.

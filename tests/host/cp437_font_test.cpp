@@ -45,6 +45,14 @@ TEST(Cp437, EveryCodeHasItsOwnCharacterAndComesBack) {
   }
 }
 
+TEST(Cp437, TheCodePointIsTheCharacterOfTheUtf8) {
+  EXPECT_EQ(console::Cp437ToUnicode(0), U' ');
+  for (int code = 0; code < 256; ++code) {
+    const auto cp437 = static_cast<std::uint8_t>(code);
+    EXPECT_EQ(console::Cp437ToUnicode(cp437), Decode(console::Cp437ToUtf8(cp437))) << code;
+  }
+}
+
 TEST(Cp437, TextWithoutACodeIsDropped) {
   EXPECT_EQ(console::Utf8ToCp437("\xC2\xBD \xE2\x82\xAC \xE2\x96\x91"), "\xAB  \xB0");  // one half, euro, shade
   EXPECT_EQ(console::Utf8ToCp437("\xFF\xC3\x28z"), "(z");                            // broken bytes
