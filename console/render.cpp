@@ -79,10 +79,14 @@ std::uint32_t PaletteRgb(int colour) {
   return (red << 16) | (green << 8) | blue;
 }
 
+int GraphicsColour(int number, int background, int paletteSet) {
+  number &= 3;
+  if (number == 0) return background;
+  return kPaletteSets[paletteSet & 1][number - 1];
+}
+
 std::uint32_t GraphicsRgb(int colourNumber, int background, int paletteSet) {
-  colourNumber &= 3;
-  if (colourNumber == 0) return PaletteRgb(background);
-  return PaletteRgb(kPaletteSets[paletteSet & 1][colourNumber - 1]);
+  return PaletteRgb(GraphicsColour(colourNumber, background, paletteSet));
 }
 
 Picture RenderScreen(const ScreenMemory& screen, const RenderOptions& options) {

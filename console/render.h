@@ -22,6 +22,10 @@ struct Picture {
 
 // The standard 16-colour RGBI palette (00/55/AA/FF; colour 6 is #AA5500).
 std::uint32_t PaletteRgb(int colour);
+// The PC colour a graphics colour number 0-3 shows with this background and
+// palette set: 0 is the background; set 0 gives green, red, brown to 1-3 and
+// set 1 cyan, magenta, white.
+int GraphicsColour(int number, int background, int paletteSet);
 // The colour a graphics colour number 0-3 shows with this background and set.
 std::uint32_t GraphicsRgb(int colourNumber, int background, int paletteSet);
 

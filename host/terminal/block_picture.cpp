@@ -5,12 +5,11 @@
 #include <bit>
 #include <cmath>
 
+#include "console/render.h"
+
 namespace host {
 
 namespace {
-
-// Colour numbers 1-3 of the two palette sets, as PC colours.
-constexpr int kPaletteSets[2][3] = {{2, 4, 6}, {3, 5, 7}};
 
 // A block takes the colour that covers most of it, but the background
 // counts for a quarter only, so that lines of one pixel drawn on it (the
@@ -50,10 +49,9 @@ char32_t QuadrantCharacter(int blocks) { return kQuadrants[static_cast<std::size
 
 void DrawBlockPicture(const console::ScreenMemory& screen, const FrameArea& area, TerminalFrame& frame) {
   std::array<std::uint8_t, 4> pcColour{};
-  pcColour[0] = static_cast<std::uint8_t>(screen.graphicsBackground & 15);
-  for (int number = 1; number <= 3; ++number) {
-    pcColour[static_cast<std::size_t>(number)] =
-        static_cast<std::uint8_t>(kPaletteSets[screen.paletteSet & 1][number - 1]);
+  for (int number = 0; number <= 3; ++number) {
+    pcColour[static_cast<std::size_t>(number)] = static_cast<std::uint8_t>(
+        console::GraphicsColour(number, screen.graphicsBackground & 15, screen.paletteSet));
   }
   const double blockWidthPx = console::kGraphicsWidthPx / (2.0 * area.columns);
   const double blockHeightPx = console::kGraphicsHeightPx / (2.0 * area.rows);

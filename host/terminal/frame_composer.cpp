@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/render.h"
 #include "host/terminal/block_picture.h"
 #include "host/terminal/terminal_frame.h"
 #include "host/terminal/wide_cells.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kGraphicsTextColumns = 40;
 constexpr int kTextColour = 3;  // text on the graphics screen is colour 3
-constexpr int kPaletteSets[2][3] = {{2, 4, 6}, {3, 5, 7}};
 
 TerminalFrame BlankFrame(int rows, int columns, std::uint8_t background) {
   TerminalFrame frame;
@@ -123,7 +123,8 @@ void DrawGraphicsScreen(const console::ScreenMemory& screen, TerminalFrame& fram
   TerminalCell paper;
   paper.background = static_cast<std::uint8_t>(screen.graphicsBackground & 15);
   paper.foreground = paper.background;
-  const auto ink = static_cast<std::uint8_t>(kPaletteSets[screen.paletteSet & 1][kTextColour - 1]);
+  const auto ink = static_cast<std::uint8_t>(
+      console::GraphicsColour(kTextColour, screen.graphicsBackground, screen.paletteSet));
   // The text grid over the picture, as text: its glyphs are in the pixels
   // too, but blocks this size could not show them readably.
   for (int row = 1; row <= console::kRows; ++row) {

@@ -41,6 +41,16 @@ TEST(Render, TheSixteenColours) {
   for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(PaletteRgb(colour), expected[colour]) << colour;
 }
 
+TEST(Render, GraphicsColourNumbersAsPcColours) {
+  EXPECT_EQ(console::GraphicsColour(0, 9, 0), 9);  // the background
+  const int sets[2][3] = {{2, 4, 6}, {3, 5, 7}};
+  for (int set = 0; set < 2; ++set) {
+    for (int number = 1; number <= 3; ++number) {
+      EXPECT_EQ(console::GraphicsColour(number, 1, set), sets[set][number - 1]) << number << " " << set;
+    }
+  }
+}
+
 TEST(Render, GraphicsPaletteSets) {
   const struct {
     int number, background, set;
