@@ -3,11 +3,16 @@
 // byte for a character or a control key, or code 0 and the PC scan code for
 // an extended key. Shared by the hosts, whatever their keyboard events.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace host {
+
+// The keyboard buffer holds 15 keys, as a PC keyboard's does, so a key held
+// down through a pause does not pile up a flood of repeats.
+inline constexpr std::size_t kKeyBufferSize = 15;
 
 enum class NavigationKey { Home, Up, PageUp, Left, Right, End, Down, PageDown, Insert, Delete };
 

@@ -2,6 +2,8 @@
 // The times of a real-time host: the clock ticks of the time of day and the
 // blink phases of the display.
 
+#include <chrono>
+
 #include "console/host.h"
 
 namespace host {
@@ -10,6 +12,11 @@ using console::kTicksPerSecond;
 // Blinking text and the cursor show for 16 frames of 60 Hz and hide for 16:
 // about 1.9 blinks a second, as a PC text display blinks.
 inline constexpr double kBlinkPhaseSeconds = 16.0 / 60.0;
+
+// Seconds as a duration of the steady clock the hosts wait by.
+inline std::chrono::steady_clock::duration SecondsAsDuration(double seconds) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 // Seconds from this time of day to the next clock tick (more than 0, at most
 // one tick).

@@ -7,6 +7,7 @@
 
 #include "console/errors.h"
 #include "console/sound_queue_timing.h"
+#include "host/keyboard/pc_keys.h"
 #include "host/sdl/key_mapping.h"
 #include "host/realtime/tick_schedule.h"
 #include "host/realtime/time_of_day.h"
@@ -25,9 +26,6 @@ constexpr int kComfortableWidthPx = 960;
 constexpr int kComfortableHeightPx = 720;
 constexpr int kMinimumWidthPx = 320;
 constexpr int kMinimumHeightPx = 240;
-// Kept: the keyboard buffer holds 15 keys, so a key
-// held down through a pause does not pile up a flood of repeats.
-constexpr std::size_t kKeyBufferSize = 15;
 constexpr const char* kNoDisplay = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 
 // The game scales its own frames and draws them straight into the window's
@@ -335,13 +333,11 @@ void SdlHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
     Clock::time_point wakeAt = deadline;
     if (audio_) {
       const double refill = audio_->RenderAhead();
-      wakeAt = std::min(wakeAt, now + std::chrono::duration_cast<Clock::duration>(
-                                          std::chrono::duration<double>(std::min(refill, 3600.0))));
+      wakeAt = std::min(wakeAt, now + SecondsAsDuration(std::min(refill, 3600.0)));
     }
     if (hasScreen_ && usesBlink_) {
       const double sinceOpened = std::chrono::duration<double>(now - openedAt_).count();
-      wakeAt = std::min(wakeAt, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                          SecondsToNextBlinkChange(sinceOpened))));
+      wakeAt = std::min(wakeAt, now + SecondsAsDuration(SecondsToNextBlinkChange(sinceOpened)));
     }
     // Rounded up, so the wait ends just after the moment and never spins.
     const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
@@ -352,7 +348,7 @@ void SdlHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
 std::optional<std::string> SdlHost::PollKey() {
   if (keys_.empty()) {
     const double toTick = SecondsToNextTick(TimeOfDaySeconds());
-    WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(toTick)), true);
+    WaitUntil(Clock::now() + SecondsAsDuration(toTick), true);
   }
   if (keys_.empty()) return std::nullopt;
   std::string key = std::move(keys_.front());
@@ -365,7 +361,7 @@ double SdlHost::TimeOfDaySeconds() { return LocalTimeOfDaySeconds(); }
 
 void SdlHost::Sleep(double seconds) {
   const double wait = console::CleanLength(seconds);
-  WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)), false);
+  WaitUntil(Clock::now() + SecondsAsDuration(wait), false);
 }
 
 void SdlHost::WaitNextTick() { Sleep(SecondsToNextTick(TimeOfDaySeconds())); }
@@ -381,7 +377,7 @@ void SdlHost::Linger(double seconds) {
   if (closed_) return;
   keys_.clear();
   try {
-    WaitUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), true);
+    WaitUntil(Clock::now() + SecondsAsDuration(seconds), true);
   } catch (const console::RunEnd&) {
     // Closing the window ends the wait as a key would.
   }

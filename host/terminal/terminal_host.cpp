@@ -6,21 +6,11 @@
 #include <cmath>
 
 #include "console/errors.h"
+#include "host/keyboard/pc_keys.h"
 #include "host/realtime/tick_schedule.h"
 #include "host/realtime/time_of_day.h"
 
 namespace host {
-
-namespace {
-
-// The keyboard buffer holds 15 keys, as a PC keyboard's does.
-constexpr std::size_t kKeyBufferSize = 15;
-
-std::chrono::steady_clock::duration SecondsAsDuration(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-}
-
-}  // namespace
 
 TerminalHost::TerminalHost(const TerminalSettings& settings) : settings_(settings) {}
 

@@ -6,6 +6,7 @@
 
 #include "console/errors.h"
 #include "console/render.h"
+#include "host/keyboard/pc_keys.h"
 #include "host/realtime/tick_schedule.h"
 #include "host/realtime/time_of_day.h"
 #include "host/web/page_calls.h"
@@ -14,17 +15,10 @@ namespace host {
 
 namespace {
 
-// Kept: the keyboard buffer holds 15 keys.
-constexpr std::size_t kKeyBufferSize = 15;
-
 WebHost* activeHost = nullptr;
 
 double Milliseconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-std::chrono::steady_clock::duration Seconds(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -83,10 +77,10 @@ void WebHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
     if (stopAtKey && !keys_.empty()) return;
     const Clock::time_point now = Clock::now();
     if (now >= deadline) return;
-    Clock::time_point wakeAt = std::min(deadline, now + Seconds(std::min(audio_.Pump(), 3600.0)));
+    Clock::time_point wakeAt = std::min(deadline, now + SecondsAsDuration(std::min(audio_.Pump(), 3600.0)));
     if (hasScreen_ && usesBlink_) {
       const double sinceOpened = std::chrono::duration<double>(now - openedAt_).count();
-      wakeAt = std::min(wakeAt, now + Seconds(SecondsToNextBlinkChange(sinceOpened)));
+      wakeAt = std::min(wakeAt, now + SecondsAsDuration(SecondsToNextBlinkChange(sinceOpened)));
     }
     // Rounded up, so the wait ends just after the moment and never spins.
     page_wait(std::max(1.0, std::ceil(Milliseconds(wakeAt - now))));
@@ -94,7 +88,7 @@ void WebHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
 }
 
 std::optional<std::string> WebHost::PollKey() {
-  if (keys_.empty()) WaitUntil(Clock::now() + Seconds(SecondsToNextTick(TimeOfDaySeconds())), true);
+  if (keys_.empty()) WaitUntil(Clock::now() + SecondsAsDuration(SecondsToNextTick(TimeOfDaySeconds())), true);
   if (keys_.empty()) return std::nullopt;
   std::string key = std::move(keys_.front());
   keys_.pop_front();
@@ -105,7 +99,7 @@ double WebHost::TimeOfDaySeconds() { return LocalTimeOfDaySeconds(); }
 
 void WebHost::Sleep(double seconds) {
   const double wait = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
-  WaitUntil(Clock::now() + Seconds(wait), false);
+  WaitUntil(Clock::now() + SecondsAsDuration(wait), false);
 }
 
 void WebHost::WaitNextTick() { Sleep(SecondsToNextTick(TimeOfDaySeconds())); }
@@ -132,7 +126,7 @@ void WebHost::RequestNewRun() { newRunRequested_ = true; }
 void WebHost::WaitForNewRun() {
   page_run_ended();
   try {
-    for (;;) WaitUntil(Clock::now() + Seconds(3600), false);
+    for (;;) WaitUntil(Clock::now() + SecondsAsDuration(3600), false);
   } catch (const console::RunEnd&) {
     // The page asked for the new run.
   }
