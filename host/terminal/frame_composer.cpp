@@ -51,6 +51,21 @@ TerminalFrame TooSmallFrame(int rows, int columns) {
   return frame;
 }
 
+// A screen character in its cell's colours at this place: in one terminal
+// column, or, wide, over two.
+void PutCharacter(TerminalFrame& frame, int row, int column, TerminalCell cell, std::uint8_t code, bool wide) {
+  if (!wide) {
+    cell.character = UnicodeOf(code);
+    frame.At(row, column) = cell;
+    return;
+  }
+  const auto [first, second] = WideCellCharacters(code);
+  cell.character = first;
+  frame.At(row, column) = cell;
+  cell.character = second;
+  frame.At(row, column + 1) = cell;
+}
+
 TerminalCell CellOf(const console::Cell& screenCell, const FrameOptions& options) {
   TerminalCell cell;
   cell.foreground = static_cast<std::uint8_t>(screenCell.attribute & 0x0F);
@@ -71,18 +86,8 @@ void DrawTextScreen(const console::ScreenMemory& screen, const FrameOptions& opt
   for (int row = 1; row <= console::kRows; ++row) {
     for (int column = 1; column <= width; ++column) {
       const console::Cell& screenCell = screen.At(row, column);
-      TerminalCell cell = CellOf(screenCell, options);
-      const int x = left + (column - 1) * cellColumns;
-      if (cellColumns == 1) {
-        cell.character = UnicodeOf(screenCell.character);
-        frame.At(top + row - 1, x) = cell;
-      } else {
-        const auto [first, second] = WideCellCharacters(screenCell.character);
-        cell.character = first;
-        frame.At(top + row - 1, x) = cell;
-        cell.character = second;
-        frame.At(top + row - 1, x + 1) = cell;
-      }
+      PutCharacter(frame, top + row - 1, left + (column - 1) * cellColumns, CellOf(screenCell, options),
+                   screenCell.character, cellColumns != 1);
     }
   }
   if (screen.cursorVisible) {
@@ -138,16 +143,7 @@ void DrawGraphicsScreen(const console::ScreenMemory& screen, TerminalFrame& fram
       const TerminalPosition at = TextPosition(cell);
       TerminalCell text = paper;
       text.foreground = ink;
-      if (cell.columns == 2) {
-        const auto [first, second] = WideCellCharacters(code);
-        text.character = first;
-        frame.At(at.row, at.column) = text;
-        text.character = second;
-        frame.At(at.row, at.column + 1) = text;
-      } else {
-        text.character = UnicodeOf(code);
-        frame.At(at.row, at.column) = text;
-      }
+      PutCharacter(frame, at.row, at.column, text, code, cell.columns == 2);
     }
   }
   if (screen.cursorVisible && screen.cursorRow >= 1 && screen.cursorRow <= console::kRows &&
