@@ -35,7 +35,6 @@ class CursesTerminal {
 
   int Rows() const;
   int Columns() const;
-  ColourDepth Depth() const { return depth_; }
 
   // Writes the cells that differ from the frame last written (all of them
   // after Invalidate), places or hides the cursor, and sends the changes.
