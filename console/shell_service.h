@@ -3,6 +3,9 @@
 // the window host runs a real shell in a pseudo-terminal, the headless host
 // records the call.
 
+#include <cstdlib>
+#include <string>
+
 namespace console {
 
 class Console;
@@ -14,5 +17,11 @@ class ShellService {
   // returns when it ends. A failure to start is shown on the screen.
   virtual void RunShell(Console& console) = 0;
 };
+
+// The shell a shell service starts: $SHELL, else /bin/sh.
+inline std::string ShellPath() {
+  const char* shell = std::getenv("SHELL");
+  return shell && *shell ? shell : "/bin/sh";
+}
 
 }  // namespace console

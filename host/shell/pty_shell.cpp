@@ -89,13 +89,8 @@ void ShowStartFailure(console::Console& console, const char* reason) {
 
 }  // namespace
 
-std::string PtyShell::ShellPath() {
-  const char* shell = std::getenv("SHELL");
-  return shell && *shell ? shell : "/bin/sh";
-}
-
 void PtyShell::RunShell(console::Console& console) {
-  std::string shell = ShellPath();
+  std::string shell = console::ShellPath();
   if (access(shell.c_str(), X_OK) != 0) {
     ShowStartFailure(console, (shell + ": " + std::strerror(errno)).c_str());
     return;

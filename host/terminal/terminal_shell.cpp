@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -18,11 +17,6 @@
 namespace host {
 
 namespace {
-
-std::string ShellPath() {
-  const char* shell = std::getenv("SHELL");
-  return shell && *shell ? shell : "/bin/sh";
-}
 
 void WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
@@ -74,7 +68,7 @@ std::string RunAndWait(const std::string& shell) {
 
 void TerminalShell::RunShell(console::Console& console) {
   console.Present();
-  const std::string shell = ShellPath();
+  const std::string shell = console::ShellPath();
   host_.SuspendForProgram();
   std::string failure;
   {

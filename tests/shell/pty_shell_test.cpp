@@ -21,6 +21,15 @@ std::string ScreenText(const console::ScreenMemory& screen) {
   return text;
 }
 
+TEST(PtyShell, TheShellIsTheUsersElseBinSh) {
+  setenv("SHELL", "/usr/bin/zsh", 1);
+  EXPECT_EQ(console::ShellPath(), "/usr/bin/zsh");
+  setenv("SHELL", "", 1);
+  EXPECT_EQ(console::ShellPath(), "/bin/sh");
+  unsetenv("SHELL");
+  EXPECT_EQ(console::ShellPath(), "/bin/sh");
+}
+
 TEST(PtyShell, RunsTypedCommandsAndReturnsWhenTheShellExits) {
   setenv("SHELL", "/bin/sh", 1);
   console::FakeHost host;
