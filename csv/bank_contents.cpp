@@ -23,14 +23,16 @@ std::optional<std::string> ReadFile(const check::FolderFiles& folder, const std:
 std::optional<BankCategory> ReadCategory(const check::FolderFiles& folder, const std::string& name,
                                          std::string& error) {
   const std::string what = "the files of \"" + name + "\":";
-  const std::optional<std::string> questionBytes = ReadFile(folder, bank::QuestionFileName(name), what, error);
+  std::optional<std::string> questionBytes = ReadFile(folder, bank::QuestionFileName(name), what, error);
   if (!questionBytes) return std::nullopt;
-  const std::optional<std::string> answerBytes = ReadFile(folder, bank::AnswerFileName(name), what, error);
+  std::optional<std::string> answerBytes = ReadFile(folder, bank::AnswerFileName(name), what, error);
   if (!answerBytes) return std::nullopt;
 
   BankCategory category;
   category.name = name;
-  const check::RecordFile questions = check::ReadRecords(*questionBytes);
+  category.questionBytes = std::move(*questionBytes);
+  category.answerBytes = std::move(*answerBytes);
+  const check::RecordFile questions = check::ReadRecords(category.questionBytes);
   bank::QuestionPlacer placer;
   for (const check::Record& record : questions.records) {
     const bank::QuestionPlacer::Slot slot = placer.Take(record.number.value);
@@ -40,7 +42,7 @@ std::optional<BankCategory> ReadCategory(const check::FolderFiles& folder, const
     if (slot.line <= bank::kMaxQuestionLines) question.lines[static_cast<std::size_t>(slot.line - 1)] = record.text.text;
     category.lastNumber = record.number.value;
   }
-  const check::RecordFile answers = check::ReadRecords(*answerBytes);
+  const check::RecordFile answers = check::ReadRecords(category.answerBytes);
   for (std::size_t k = 0; k < answers.records.size(); ++k) {
     const int place = bank::AnswerPlace(static_cast<int>(k) + 1);
     if (place <= static_cast<int>(category.questions.size()))

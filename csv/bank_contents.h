@@ -22,6 +22,8 @@ struct BankCategory {
   std::string name;  // as the catalogue writes it
   std::vector<BankQuestion> questions;
   float lastNumber = 0;  // of the question file's last record, where the editor goes on from
+  std::string questionBytes;  // the question and answer files as read, which an import adds to
+  std::string answerBytes;
 };
 
 struct BankContents {

@@ -330,8 +330,8 @@ class Planner {
       const std::string& name = pending.addition.name;
       std::string questions, answers;
       if (pending.existing) {
-        questions = Existing(bank::QuestionFileName(name));
-        answers = Existing(bank::AnswerFileName(name));
+        questions = WithLineEnd(pending.existing->questionBytes);
+        answers = WithLineEnd(pending.existing->answerBytes);
       }
       float number = pending.nextNumber;
       for (const NewQuestion& question : pending.questions) {
@@ -350,9 +350,7 @@ class Planner {
     return plan;
   }
 
-  // The bytes of an existing file, ending with a line end so records can follow.
-  std::string Existing(const std::string& file) const { return WithLineEnd(folder_.Read(file).bytes.value_or("")); }
-
+  // The bytes with a line end at their close, so records can follow.
   static std::string WithLineEnd(std::string bytes) {
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
     return bytes;
