@@ -211,9 +211,7 @@ class Planner {
                           std::to_string(bank::kMaxQuestionLines) + "; shorten it");
       sound = false;
     }
-    Findings checked;
-    for (const std::string& text : question.lines) check::CheckTextItem(checked, file_, {text, line, ""}, true);
-    for (const check::Finding& finding : checked.All()) findings_.Add(finding);
+    for (const std::string& text : question.lines) check::CheckTextItem(findings_, file_, {text, line, ""}, true);
     return sound;
   }
 
