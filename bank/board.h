@@ -3,6 +3,7 @@
 // picks, one of them the bonus pick, and the board's colours.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace bank {
@@ -12,6 +13,9 @@ inline constexpr int kQuestionsPerCategory = 4;
 inline constexpr int kBoardPicks = kBoardCategories * kQuestionsPerCategory;
 // A question shows on up to three lines.
 inline constexpr int kMaxQuestionLines = 3;
+// The board centres category names of up to 11 characters over their
+// column; a longer name runs on to the right.
+inline constexpr std::size_t kLongestCentredName = 11;
 
 // The mark the bonus pick carries in pickBonus.
 inline constexpr const char* kBonusMark = "Bonus";

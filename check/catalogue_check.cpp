@@ -1,5 +1,6 @@
 #include <map>
 
+#include "bank/board.h"
 #include "bank/catalogue.h"
 #include "bank/file_stem.h"
 #include "bank/question_bank.h"
@@ -14,8 +15,6 @@ namespace check {
 
 namespace {
 
-// The board centres names of up to 11 characters over their column.
-constexpr std::size_t kLongestCentredName = 11;
 constexpr std::size_t kStemCharacters = 8;
 
 void CheckName(Findings& findings, const std::string& file, const TextItem& item) {
@@ -27,12 +26,12 @@ void CheckName(Findings& findings, const std::string& file, const TextItem& item
                    "and .ans; remove it or write the name");
     return;
   }
-  if (name.size() > kLongestCentredName) {
+  if (name.size() > bank::kLongestCentredName) {
     findings.Warning(file, item.line,
                      "the name " + Excerpt(name) + " has " + std::to_string(name.size()) +
                          " characters, and the board centres names of at most " +
-                         std::to_string(kLongestCentredName) + " over their column (this one runs on to the right); "
-                         "shorten it");
+                         std::to_string(bank::kLongestCentredName) +
+                         " over their column (this one runs on to the right); shorten it");
   }
   const std::string start = name.substr(0, kStemCharacters);
   const std::size_t mark = start.find_first_of(".?");

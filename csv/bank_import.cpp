@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "bank/board.h"
 #include "bank/file_stem.h"
 #include "bank/question_bank.h"
 #include "check/answer_typing.h"
@@ -20,7 +21,6 @@ namespace csv {
 
 namespace {
 
-constexpr std::size_t kLongestCentredName = 11;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Column { Category, Line1, Line2, Line3, Question, Answer };
@@ -286,11 +286,11 @@ class Planner {
         return false;
       }
     }
-    if (name.size() > kLongestCentredName) {
+    if (name.size() > bank::kLongestCentredName) {
       findings_.Warning(file_, line,
                         "the category " + shown + " has " + std::to_string(name.size()) +
                             " characters, and the board centres names of at most " +
-                            std::to_string(kLongestCentredName) + " over their column; shorten it");
+                            std::to_string(bank::kLongestCentredName) + " over their column; shorten it");
     }
     return true;
   }
