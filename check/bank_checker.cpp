@@ -49,10 +49,7 @@ void CheckLeftovers(const FolderFiles& folder, Findings& findings) {
 
 }  // namespace
 
-int CheckReport::ErrorCount() const {
-  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
-                                        [](const Finding& f) { return f.severity == Severity::Error; }));
-}
+int CheckReport::ErrorCount() const { return check::ErrorCount(findings); }
 
 int CheckReport::WarningCount() const { return static_cast<int>(findings.size()) - ErrorCount(); }
 

@@ -1,8 +1,14 @@
 #include "check/finding.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace check {
+
+int ErrorCount(const std::vector<Finding>& findings) {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                        [](const Finding& f) { return f.severity == Severity::Error; }));
+}
 
 std::string FormatFinding(const Finding& finding, std::string_view folderPrefix) {
   std::string text(folderPrefix);

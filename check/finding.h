@@ -20,6 +20,9 @@ struct Finding {
   bool operator==(const Finding&) const = default;
 };
 
+// How many of the findings are errors.
+int ErrorCount(const std::vector<Finding>& findings);
+
 // "FILE:LINE: error: message", or "FILE: warning: message" without a line.
 // folderPrefix goes before the file name ("" or "data/").
 std::string FormatFinding(const Finding& finding, std::string_view folderPrefix = "");

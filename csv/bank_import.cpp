@@ -377,10 +377,7 @@ class Planner {
 
 }  // namespace
 
-bool ImportPlan::HasErrors() const {
-  return std::any_of(findings.begin(), findings.end(),
-                     [](const check::Finding& f) { return f.severity == check::Severity::Error; });
-}
+bool ImportPlan::HasErrors() const { return check::ErrorCount(findings) > 0; }
 
 ImportPlan PlanImport(std::string_view csvName, std::string_view csvBytes, const BankContents& bank,
                       const check::FolderFiles& folder) {
