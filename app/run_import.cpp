@@ -1,8 +1,6 @@
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <sys/stat.h>
 
 #include "app/check_report.h"
@@ -10,6 +8,7 @@
 #include "check/folder_files.h"
 #include "console/errors.h"
 #include "console/item_file.h"
+#include "console/whole_file.h"
 #include "csv/bank_contents.h"
 #include "csv/bank_import.h"
 
@@ -33,14 +32,12 @@ std::optional<std::string> ReadCsvFile(const std::string& name) {
               << "questions\n";
     return std::nullopt;
   }
-  std::ifstream file(name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (!file || bytes.str().size() > csv::kLargestImportBytes) {
+  console::WholeFile file = console::ReadWholeFile(name);
+  if (!file.bytes || file.bytes->size() > csv::kLargestImportBytes) {
     std::cerr << "quizzardly: cannot read '" << name << "'\n";
     return std::nullopt;
   }
-  return bytes.str();
+  return std::move(file.bytes);
 }
 
 std::string Questions(int count) { return std::to_string(count) + (count == 1 ? " question" : " questions"); }
