@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/check_report.h"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -65,14 +67,8 @@ bool IsEmptyFolder(const fs::path& folder) {
 // A folder the game can play in: a readable folder that holds setup.dat.
 // what names it in messages ("the folder", "the data folder").
 bool Usable(const fs::path& folder, const std::string& what, std::string& error) {
-  std::error_code status;
-  const fs::file_status kind = fs::status(folder, status);
-  if (!fs::exists(kind)) {
-    error = "there is no folder " + Quoted(folder) + " to play in";
-    return false;
-  }
-  if (!fs::is_directory(kind)) {
-    error = Quoted(folder) + " is not a folder: give the folder that holds setup.dat";
+  if (std::optional<std::string> problem = FolderProblem(folder.string(), "to play in")) {
+    error = std::move(*problem);
     return false;
   }
   if (::access(folder.c_str(), R_OK | X_OK) != 0) {

@@ -13,6 +13,10 @@ namespace app {
 // folder 'x' to check"), or nullopt when it is a folder.
 std::optional<std::string> FolderProblem(const std::string& folder, std::string_view purpose);
 
+// FolderProblem's message on standard error after "quizzardly: "; true when
+// there was one, and the command is to end with 2.
+bool ReportFolderProblem(const std::string& folder, std::string_view purpose);
+
 // The findings, one line each, and the summary, on standard output. File
 // names are shown as the folder was given, so that an editor started in the
 // same place finds them.

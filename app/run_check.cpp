@@ -15,6 +15,12 @@ std::optional<std::string> FolderProblem(const std::string& folder, std::string_
   return std::nullopt;
 }
 
+bool ReportFolderProblem(const std::string& folder, std::string_view purpose) {
+  const std::optional<std::string> problem = FolderProblem(folder, purpose);
+  if (problem) std::cerr << "quizzardly: " << *problem << "\n";
+  return problem.has_value();
+}
+
 void PrintCheckReport(const check::CheckReport& report, const std::string& folder) {
   std::string prefix;
   if (folder != ".") {
@@ -29,10 +35,7 @@ void PrintCheckReport(const check::CheckReport& report, const std::string& folde
 // standard output; 0 without errors, 1 with errors, 2 when there is no such
 // folder.
 int RunCheck(const Options& options) {
-  if (std::optional<std::string> problem = FolderProblem(options.folder, "to check")) {
-    std::cerr << "quizzardly: " << *problem << "\n";
-    return 2;
-  }
+  if (ReportFolderProblem(options.folder, "to check")) return 2;
   const check::CheckReport report = check::CheckBank(options.folder);
   PrintCheckReport(report, options.folder);
   return check::ExitStatus(report);

@@ -11,10 +11,7 @@ namespace app {
 // Writes the bank of the folder to standard output as CSV; writes nothing
 // to the folder. 1 when a file of the bank cannot be read.
 int RunExport(const Options& options) {
-  if (std::optional<std::string> problem = FolderProblem(options.folder, "to export")) {
-    std::cerr << "quizzardly: " << *problem << "\n";
-    return 2;
-  }
+  if (ReportFolderProblem(options.folder, "to export")) return 2;
   std::string error;
   const std::optional<csv::BankContents> bank = csv::ReadBankContents(check::FolderFiles(options.folder), error);
   if (!bank) {

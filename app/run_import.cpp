@@ -55,10 +55,7 @@ void PrintAdditions(const csv::ImportPlan& plan, bool written) {
 // every row is checked first, and with any error nothing is written. Then
 // the whole bank is checked as --check does.
 int RunImport(const Options& options) {
-  if (std::optional<std::string> problem = FolderProblem(options.folder, "to import into")) {
-    std::cerr << "quizzardly: " << *problem << "\n";
-    return 2;
-  }
+  if (ReportFolderProblem(options.folder, "to import into")) return 2;
   const std::optional<std::string> bytes = ReadCsvFile(options.importFile);
   if (!bytes) return 1;
   const check::FolderFiles folder(options.folder);
