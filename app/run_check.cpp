@@ -27,8 +27,7 @@ void PrintCheckReport(const check::CheckReport& report, const std::string& folde
     prefix = folder;
     if (!prefix.ends_with('/')) prefix += '/';
   }
-  for (const check::Finding& finding : report.findings) std::cout << check::FormatFinding(finding, prefix) << "\n";
-  std::cout << check::SummaryLine(report) << "\n";
+  std::cout << check::CheckReportText(report, prefix);
 }
 
 // Checks the question bank in the folder: findings and the summary on

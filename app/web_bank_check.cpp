@@ -17,9 +17,8 @@ EMSCRIPTEN_KEEPALIVE const char* page_check_bank(const char* folder) {
   static std::string text;
   try {
     const check::CheckReport report = check::CheckBank(folder ? folder : ".");
-    text = std::to_string(report.ErrorCount()) + " " + std::to_string(report.WarningCount()) + "\n";
-    for (const check::Finding& finding : report.findings) text += check::FormatFinding(finding, "") + "\n";
-    text += check::SummaryLine(report) + "\n";
+    text = std::to_string(report.ErrorCount()) + " " + std::to_string(report.WarningCount()) + "\n" +
+           check::CheckReportText(report);
   } catch (const std::exception& error) {
     text = std::string("1 0\nthe bank could not be checked: ") + error.what() + "\n";
   }

@@ -91,6 +91,12 @@ std::string SummaryLine(const CheckReport& report) {
          Counted(report.WarningCount(), "warning", "warnings");
 }
 
+std::string CheckReportText(const CheckReport& report, std::string_view folderPrefix) {
+  std::string text;
+  for (const Finding& finding : report.findings) text += FormatFinding(finding, folderPrefix) + "\n";
+  return text + SummaryLine(report) + "\n";
+}
+
 int ExitStatus(const CheckReport& report) { return report.ErrorCount() > 0 ? 1 : 0; }
 
 }  // namespace check

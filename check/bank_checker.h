@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/finding.h"
@@ -23,6 +24,10 @@ CheckReport CheckBank(const std::filesystem::path& folder);
 
 // "20 categories, 600 questions checked: 0 errors, 1 warning"
 std::string SummaryLine(const CheckReport& report);
+
+// The findings, one line each with folderPrefix ("" or "data/") before the
+// file names, then the summary line.
+std::string CheckReportText(const CheckReport& report, std::string_view folderPrefix = "");
 
 // 0 without errors (warnings alone do not fail), 1 with errors.
 int ExitStatus(const CheckReport& report);
