@@ -19,6 +19,7 @@
 #include "console/item_file.h"
 #include "console/item_reader.h"
 #include "console/temporary_files.h"
+#include "console/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/headless_shell.h"
 #include "host/headless/key_script.h"
@@ -76,14 +77,12 @@ bool CheckScript(std::istream& script, const std::string& scriptName) {
 void GuardGameFiles(const Options& options, host::GuardedFiles& guarded) {
   if (options.scriptFile != "-") guarded.Add(options.scriptFile);
   for (const char* name : {bank::kSettingsFile, game::kScoreFile}) guarded.Add(name);
-  std::ifstream settings(bank::kSettingsFile, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << settings.rdbuf();
-  const std::string settingsBytes = bytes.str();
+  // Unreadable, it names no catalogue.
+  const std::string settingsBytes = console::ReadWholeFile(bank::kSettingsFile).bytes.value_or("");
   console::ItemReader reader(settingsBytes);
   reader.ReadNumber();
   std::optional<std::string> catalogue;
-  for (int item = 2; item <= 8; ++item) catalogue = reader.ReadText();
+  for (int item = 2; item <= bank::kCatalogueItemOfSettings; ++item) catalogue = reader.ReadText();
   if (catalogue && console::IsPlainFileName(*catalogue)) guarded.Add(*catalogue);
   std::error_code error;
   for (std::filesystem::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {

@@ -8,6 +8,8 @@ namespace console { class Console; }
 namespace bank {
 
 inline constexpr const char* kSettingsFile = "setup.dat";
+// The catalogue's file name is the eighth item, the last.
+inline constexpr int kCatalogueItemOfSettings = 8;
 
 struct Settings {
   float timerSeconds = 0;

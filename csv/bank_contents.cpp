@@ -3,14 +3,13 @@
 #include "bank/catalogue.h"
 #include "bank/question_bank.h"
 #include "bank/question_file.h"
+#include "bank/settings.h"
 #include "check/record_reader.h"
 #include "console/item_reader.h"
 
 namespace csv {
 
 namespace {
-
-constexpr int kCatalogueItemOfSettings = 8;
 
 std::optional<std::string> ReadFile(const check::FolderFiles& folder, const std::string& name, const std::string& what,
                                     std::string& error) {
@@ -54,17 +53,17 @@ std::optional<BankCategory> ReadCategory(const check::FolderFiles& folder, const
 }  // namespace
 
 std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error) {
-  const std::optional<std::string> settings = ReadFile(folder, "setup.dat", "the settings file", error);
+  const std::optional<std::string> settings = ReadFile(folder, bank::kSettingsFile, "the settings file", error);
   if (!settings) return std::nullopt;
   BankContents contents;
   console::ItemReader settingsReader(*settings);
-  for (int item = 1; item <= kCatalogueItemOfSettings; ++item) {
+  for (int item = 1; item <= bank::kCatalogueItemOfSettings; ++item) {
     std::optional<std::string> text = settingsReader.ReadText();
     if (!text) {
       error = "setup.dat names no catalogue file (its eighth item); write one, for example cat.dat";
       return std::nullopt;
     }
-    if (item == kCatalogueItemOfSettings) contents.catalogueFile = *text;
+    if (item == bank::kCatalogueItemOfSettings) contents.catalogueFile = *text;
   }
   std::optional<std::string> catalogue = ReadFile(folder, contents.catalogueFile, "the catalogue", error);
   if (!catalogue) return std::nullopt;
