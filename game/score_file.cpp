@@ -62,7 +62,6 @@ void EntryReader::Start(float nameLength, std::string_view valueText, std::vecto
   }
   firstRecord_ = taken_;
   length_ = *length;
-  record_ = 1;
   name_.assign(1, static_cast<char>(StoredCharacterCode(valueText)));
 }
 
@@ -72,12 +71,11 @@ EntryReader::Result EntryReader::Take(float nameLength, std::string_view title, 
   if (length_ > 0 && nameLength != static_cast<float>(length_)) {
     // The open entry ends here as damage; this record may start the next.
     result.damage.push_back({ScoreDamage::Kind::LengthChanged, firstRecord_, taken_ - firstRecord_});
-    length_ = 0;
-    cutShort_ = false;
+    CloseEntry();
   }
   if (length_ == 0) {
     Start(nameLength, valueText, result.damage);
-  } else if (++record_ <= length_) {
+  } else if (static_cast<int>(name_.size()) < length_) {
     name_ += static_cast<char>(StoredCharacterCode(valueText));
   } else {
     if (cutShort_ || textCutShort) {
@@ -85,9 +83,7 @@ EntryReader::Result EntryReader::Take(float nameLength, std::string_view title, 
     } else {
       result.entry = ScoreEntry{name_, StoredScore(valueText), std::string(title)};
     }
-    length_ = 0;
-    cutShort_ = false;
-    name_.clear();
+    CloseEntry();
   }
   if (length_ > 0 && textCutShort) cutShort_ = true;
   ++taken_;
@@ -98,10 +94,14 @@ std::optional<ScoreDamage> EntryReader::Finish() {
   if (length_ == 0) return std::nullopt;
   const ScoreDamage damage{cutShort_ ? ScoreDamage::Kind::CutShort : ScoreDamage::Kind::EndInsideEntry, firstRecord_,
                            taken_ - firstRecord_};
+  CloseEntry();
+  return damage;
+}
+
+void EntryReader::CloseEntry() {
   length_ = 0;
   cutShort_ = false;
   name_.clear();
-  return damage;
 }
 
 }  // namespace game

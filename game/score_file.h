@@ -70,13 +70,13 @@ class EntryReader {
 
  private:
   void Start(float nameLength, std::string_view valueText, std::vector<ScoreDamage>& damage);
+  void CloseEntry();
 
   int taken_ = 0;       // records so far
   int firstRecord_ = 0;  // of the entry being read
   int length_ = 0;      // its name length; 0 when no entry is open
-  int record_ = 0;      // records of it so far
   bool cutShort_ = false;
-  std::string name_;
+  std::string name_;    // its characters so far, one per record
 };
 
 }  // namespace game
