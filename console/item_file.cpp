@@ -133,14 +133,7 @@ void ItemFile::Write(std::string_view bytes) {
 }
 
 void ItemFile::Flush() {
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) Fail(errno);
-    if (wrote == 0) Fail(EIO);
-    done += static_cast<std::size_t>(wrote);
-  }
+  if (const int failure = WriteAllBytes(fd_, buffer_); failure != 0) Fail(failure);
   buffer_.clear();
 }
 
@@ -150,7 +143,7 @@ void ItemFile::Close() {
     return;
   }
   Flush();
-  if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
+  if (const int failure = SyncFile(fd_); failure != 0) Fail(failure);
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) Fail(errno);

@@ -26,6 +26,20 @@ int ReadAll(int fd, std::string& bytes) {
 
 }  // namespace
 
+int WriteAllBytes(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return errno;
+    if (wrote == 0) return EIO;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return 0;
+}
+
+int SyncFile(int fd) { return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0; }
+
 WholeFile ReadWholeFile(const std::string& path) {
   WholeFile file;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

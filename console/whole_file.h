@@ -1,8 +1,10 @@
 #pragma once
-// Reading a file whole, as the console opens a file for reading.
+// Reading a file whole, as the console opens a file for reading, and writing
+// bytes whole to an open file.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/errors.h"
 
@@ -15,5 +17,13 @@ struct WholeFile {
 
 // Reads the file at path to its end; a folder cannot be read.
 WholeFile ReadWholeFile(const std::string& path);
+
+// The error number of writing all the bytes to the open file, 0 when they
+// were all written; a write that takes nothing is EIO.
+int WriteAllBytes(int fd, std::string_view bytes);
+
+// The error number of putting the open file on disk, 0 when it is there or
+// is a file that cannot be synced (EINVAL: a pipe, a terminal).
+int SyncFile(int fd);
 
 }  // namespace console
