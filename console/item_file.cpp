@@ -15,7 +15,6 @@ namespace console {
 namespace {
 
 constexpr std::size_t kWriteBufferBytes = 64 * 1024;
-constexpr int kTemporaryNameAttempts = 100;
 
 ItemFile& OpenFile(const std::unique_ptr<ItemFile>& file) {
   if (!file) throw FileError(FileErrorKind::BadFileNumber);
@@ -94,20 +93,10 @@ void ItemFile::OpenForWriting() {
   bool exists = ::stat(target_.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) Fail(EISDIR);
   if (exists && ::access(target_.c_str(), W_OK) != 0) Fail(errno);
-  const std::size_t slash = target_.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  for (int attempt = 0; attempt < kTemporaryNameAttempts && fd_ < 0; ++attempt) {
-    std::string candidate = folder + TemporaryFileName(base, ::getpid(), attempt);
-    fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-      temporaryName_ = candidate;
-    } else if (errno != EEXIST) {
-      Fail(errno);
-    }
-  }
-  if (fd_ < 0) Fail(EEXIST);
-  if (exists) ::fchmod(fd_, old.st_mode & 07777);
+  TemporaryFile temporary = MakeTemporaryFile(target_, exists ? std::optional<mode_t>(old.st_mode) : std::nullopt);
+  if (temporary.fd < 0) Fail(temporary.error);
+  fd_ = temporary.fd;
+  temporaryName_ = std::move(temporary.name);
 }
 
 void ItemFile::OpenForAppending() {
@@ -149,8 +138,8 @@ void ItemFile::Close() {
   if (::close(fd) != 0 && errno != EINTR) Fail(errno);
   if (mode_ == FileMode::Write) {
     if (::rename(temporaryName_.c_str(), target_.c_str()) != 0) Fail(errno);
-    const std::size_t slash = temporaryName_.rfind('/');
-    const std::string folderName = slash == std::string::npos ? "." : temporaryName_.substr(0, slash + 1);
+    const std::string folderPart = FolderOf(temporaryName_);
+    const std::string folderName = folderPart.empty() ? std::string(".") : folderPart;
     temporaryName_.clear();
     // The new name is on disk only once the folder is.
     int folder = ::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@ namespace {
 constexpr std::size_t kLongestNamePart = 64;
 constexpr int kLongestLinkChain = 40;
 constexpr std::string_view kSuffix = ".tmp";
+constexpr int kTemporaryNameAttempts = 100;
 
 bool AllDigits(std::string_view text) {
   if (text.empty() || text.size() > 9) return false;
@@ -24,13 +26,13 @@ bool AllDigits(std::string_view text) {
 
 bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+}  // namespace
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return std::string();
   return path.substr(0, slash + 1);
 }
-
-}  // namespace
 
 std::string TemporaryFileName(std::string_view name, pid_t pid, int attempt) {
   return "." + std::string(name.substr(0, kLongestNamePart)) + "." + std::to_string(pid) + "-" +
@@ -51,6 +53,24 @@ std::optional<pid_t> TemporaryFileOwner(std::string_view fileName) {
   const long pid = std::stol(std::string(rest.substr(dot + 1)));
   if (pid <= 0) return std::nullopt;
   return static_cast<pid_t>(pid);
+}
+
+TemporaryFile MakeTemporaryFile(const std::string& target, std::optional<mode_t> mode) {
+  const std::string folder = FolderOf(target);
+  const std::string base = target.substr(folder.size());
+  TemporaryFile file;
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+    file.name = folder + TemporaryFileName(base, ::getpid(), attempt);
+    file.fd = ::open(file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file.fd >= 0) {
+      if (mode) ::fchmod(file.fd, *mode & 07777);
+      return file;
+    }
+    if (errno != EEXIST) break;
+  }
+  file.error = errno;
+  file.name.clear();
+  return file;
 }
 
 std::string WriteTarget(const std::string& name) {

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +10,6 @@
 namespace host {
 
 namespace {
-
-constexpr int kTemporaryNameAttempts = 100;
 
 std::string Failure(const std::string& path, int errorNumber) {
   return "cannot write " + path + (errorNumber != 0 ? std::string(": ") + std::strerror(errorNumber) : std::string());
@@ -67,29 +64,20 @@ bool OutputFile::Open(const std::string& path, std::string& error, const Guarded
     error = Failure(path, errno);
     return false;
   }
-  const std::size_t slash = target_.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-    const std::string candidate = folder + console::TemporaryFileName(base, ::getpid(), attempt);
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      error = Failure(path, errno);
-      return false;
-    }
-    if (exists) ::fchmod(fd, status.st_mode & 07777);
-    ::close(fd);
-    temporary_ = candidate;
-    stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-    if (!stream_) {
-      error = Failure(path, errno);
-      return false;
-    }
-    return true;
+  const console::TemporaryFile temporary =
+      console::MakeTemporaryFile(target_, exists ? std::optional<mode_t>(status.st_mode) : std::nullopt);
+  if (temporary.fd < 0) {
+    error = Failure(path, temporary.error);
+    return false;
   }
-  error = Failure(path, EEXIST);
-  return false;
+  ::close(temporary.fd);
+  temporary_ = temporary.name;
+  stream_.open(temporary_, std::ios::binary | std::ios::trunc);
+  if (!stream_) {
+    error = Failure(path, errno);
+    return false;
+  }
+  return true;
 }
 
 bool OutputFile::Commit(std::string& error) {
