@@ -17,6 +17,8 @@ constexpr int kLongestLinkChain = 40;
 constexpr std::string_view kSuffix = ".tmp";
 constexpr int kTemporaryNameAttempts = 100;
 
+}  // namespace
+
 bool AllDigits(std::string_view text) {
   if (text.empty() || text.size() > 9) return false;
   for (char c : text)
@@ -25,8 +27,6 @@ bool AllDigits(std::string_view text) {
 }
 
 bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
-
-}  // namespace
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -16,6 +16,12 @@ std::string TemporaryFileName(std::string_view name, pid_t pid, int attempt);
 // The process that made a file of that form; nullopt for any other name.
 std::optional<pid_t> TemporaryFileOwner(std::string_view fileName);
 
+// One to nine decimal digits and nothing else (so it fits an int).
+bool AllDigits(std::string_view text);
+
+// True when no process of that id is running.
+bool ProcessGone(pid_t pid);
+
 // The folder part of a path with its closing slash; "" for a name without one.
 std::string FolderOf(const std::string& path);
 

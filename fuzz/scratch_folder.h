@@ -15,8 +15,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
+
+#include "console/temporary_files.h"
+#include "tests/support/working_folder.h"
 
 namespace fuzz {
 
@@ -44,11 +46,8 @@ inline void RemoveFoldersOfEndedRuns(const std::filesystem::path& base) {
     if (name.compare(0, kFolderPrefix.size(), kFolderPrefix) != 0) continue;
     const std::string rest = name.substr(kFolderPrefix.size());
     const std::size_t dash = rest.find('-');
-    if (dash == std::string::npos || dash == 0 || dash > 9 ||
-        rest.find_first_not_of("0123456789") != dash)
-      continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
-    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    if (dash == std::string::npos || !console::AllDigits(rest.substr(0, dash))) continue;
+    if (!console::ProcessGone(static_cast<pid_t>(std::stol(rest.substr(0, dash))))) continue;
     std::error_code ignored;
     std::filesystem::remove_all(it->path(), ignored);
   }
@@ -101,11 +100,11 @@ inline void MoveToScratchFolder(int* argc, char*** argv) {
   std::filesystem::path base = "/dev/shm";
   if (!std::filesystem::is_directory(base)) base = std::filesystem::temp_directory_path();
   detail::RemoveFoldersOfEndedRuns(base);
-  std::string pattern = (base / (detail::kFolderPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
-  if (!mkdtemp(pattern.data())) std::abort();
-  if (chdir(pattern.c_str()) != 0) std::abort();
+  const std::filesystem::path folder =
+      test_support::MakeTemporaryFolder(detail::kFolderPrefix + std::to_string(::getpid()), base);
+  if (chdir(folder.c_str()) != 0) std::abort();
   // Kept for the whole run (never destroyed), so the removal at exit can use it.
-  detail::Folder() = new std::filesystem::path(pattern);
+  detail::Folder() = new std::filesystem::path(folder);
   std::atexit([] {
     std::error_code ignored;
     std::filesystem::remove_all(*detail::Folder(), ignored);
