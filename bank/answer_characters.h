@@ -2,6 +2,9 @@
 // The characters a player can type at the answer entry, which decides what
 // a stored answer may hold.
 
+#include <optional>
+#include <string_view>
+
 namespace bank {
 
 // Kept: the entry takes codes 32 to 125 and passes
@@ -10,5 +13,13 @@ inline constexpr int kLowestAnswerCode = 32;
 inline constexpr int kHighestAnswerCode = 125;
 
 inline bool AnswerEntryTakes(int code) { return code >= kLowestAnswerCode && code <= kHighestAnswerCode; }
+
+// The first character of the text that the answer entry never takes, or
+// nothing.
+inline std::optional<char> FirstUntypable(std::string_view text) {
+  for (char c : text)
+    if (!AnswerEntryTakes(static_cast<unsigned char>(c))) return c;
+  return std::nullopt;
+}
 
 }  // namespace bank

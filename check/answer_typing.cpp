@@ -1,5 +1,7 @@
 #include "check/answer_typing.h"
 
+#include <optional>
+
 #include "bank/answer_characters.h"
 #include "console/text_ops.h"
 #include "game/answer_entry.h"
@@ -57,11 +59,9 @@ std::string Reason(std::string_view answer, std::string_view typed, const game::
              Quoted(word) + "; write the number as a word";
     }
   }
-  for (char c : answer) {
-    if (!EntryTakes(c)) {
-      return "it holds " + Quoted(std::string(1, c)) +
-             ", which cannot be typed at the answer entry; write the answer with plain letters";
-    }
+  if (const std::optional<char> c = bank::FirstUntypable(answer)) {
+    return "it holds " + Quoted(std::string(1, *c)) +
+           ", which cannot be typed at the answer entry; write the answer with plain letters";
   }
   const game::AnswerComparison stored = game::CompareAnswer(rawStored, "");
   for (const std::string& word : stored.storedWords) {

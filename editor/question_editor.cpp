@@ -1,7 +1,6 @@
 #include "editor/question_editor.h"
 
 #include <optional>
-#include <string_view>
 
 #include "bank/answer_characters.h"
 #include "console/errors.h"
@@ -34,14 +33,6 @@ float FindLastNumber(console::Console& console, const std::string& questionFile)
   return lastNumber;
 }
 
-// The first character of an answer line that the answer entry never takes,
-// or nothing.
-std::optional<char> UntypableCharacter(std::string_view line) {
-  for (char c : line)
-    if (!bank::AnswerEntryTakes(static_cast<unsigned char>(c))) return c;
-  return std::nullopt;
-}
-
 // One line of entry, cut to 40 characters. Mended: a double quote would be
 // written inside the quoted text and shift every later record, so such an
 // entry is refused on the next row and asked again. So is an answer with a
@@ -52,7 +43,7 @@ std::string EnterLine(console::Console& console, bool answer) {
     std::string line = console::Left(console.InputLine(""), kMaxLineLength);
     if (line.find('"') != std::string::npos) {
       console.PrintText("No \" marks in files: redo that line.", End::Newline);
-    } else if (std::optional<char> c = answer ? UntypableCharacter(line) : std::nullopt) {
+    } else if (std::optional<char> c = answer ? bank::FirstUntypable(line) : std::nullopt) {
       console.PrintText("Players cannot type ");
       console.PrintText(std::string(1, *c));
       console.PrintText(": redo that line.", End::Newline);
