@@ -51,13 +51,10 @@ std::string Reason(std::string_view answer, std::string_view typed, const game::
   if (answer.find("  ") != std::string_view::npos)
     return "it has two blanks in a row, which the game counts as an empty word that a typed answer does "
            "not match; use single blanks";
-  for (int n = 0; n <= 10; ++n) {
-    if (typed == std::to_string(n) + ".") {
-      const game::AnswerComparison asTyped = game::CompareAnswer(game::SplitWords(""), typed);
-      const std::string word = asTyped.typedWords.empty() ? std::string() : asTyped.typedWords.front();
+  for (const auto& [digits, word] : game::kNumberWords) {
+    if (typed == digits)
       return "a typed number from 0 to 10 stands for its word, so " + Quoted(typed) + " is read as " +
              Quoted(word) + "; write the number as a word";
-    }
   }
   if (const std::optional<char> c = bank::FirstUntypable(answer)) {
     return "it holds " + Quoted(std::string(1, *c)) +
