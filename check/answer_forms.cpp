@@ -12,15 +12,6 @@ namespace check {
 
 namespace {
 
-game::Verdict Judged(std::string_view answer, std::string_view typed) {
-  bool nearMissUsed = false;
-  return game::MatchAnswer(game::SplitWords(answer), typed, nearMissUsed);
-}
-
-std::string VerdictText(game::Verdict verdict) {
-  return verdict == game::Verdict::NearMiss ? "a near miss" : verdict == game::Verdict::Right ? "right" : "wrong";
-}
-
 // The first "." with more than blanks after it.
 std::size_t InnerFullStop(std::string_view answer) {
   const std::size_t stop = answer.find('.');
@@ -38,7 +29,7 @@ std::optional<AnswerProblem> FullStopInside(std::string_view answer) {
   if (stop == std::string_view::npos) return std::nullopt;
   // The entry ends at the typed ".": what stands before it is submitted.
   const std::string submitted = TypedAnswer(answer.substr(0, stop));
-  const game::Verdict verdict = Judged(answer, submitted);
+  const game::Verdict verdict = JudgeTyped(answer, submitted);
   if (verdict == game::Verdict::Right) return std::nullopt;
   return AnswerProblem{Severity::Warning,
                        "the answer " + Excerpt(answer) +
@@ -53,7 +44,7 @@ std::optional<AnswerProblem> HyphenInside(std::string_view answer) {
     if (IsInnerHyphen(answer, p)) blanked[p] = ' ';
   if (blanked == answer) return std::nullopt;
   const std::string typed = TypedAnswer(blanked);
-  const game::Verdict verdict = Judged(answer, typed);
+  const game::Verdict verdict = JudgeTyped(answer, typed);
   if (verdict == game::Verdict::Right) return std::nullopt;
   std::string joined;
   for (const std::string& word : ComparedWords(answer))
@@ -89,7 +80,7 @@ std::optional<std::string> NumberAboveTen(std::string_view answer, const std::st
   const std::optional<long long> value = SpelledNumber(ComparedWords(answer));
   if (!value || *value <= 10) return std::nullopt;
   const std::string digits = std::to_string(*value);
-  const game::Verdict verdict = Judged(answer, digits + ".");
+  const game::Verdict verdict = JudgeTyped(answer, digits + ".");
   if (verdict == game::Verdict::Right) return std::nullopt;
   return questionPlace + " asks for a number, and the answer " + Excerpt(answer) +
          " writes out one above ten, so a player who types it in digits (" + Quoted(digits + ".") + ") is judged " +
@@ -141,7 +132,7 @@ std::optional<std::string> CountReply(const std::vector<ReadWord>& words, std::s
   if (!unit.empty()) replies.push_back(TypedAnswer(*digits + " " + unit));
   std::string failed;
   for (const std::string& reply : replies) {
-    const game::Verdict verdict = Judged(answer, reply);
+    const game::Verdict verdict = JudgeTyped(answer, reply);
     if (verdict == game::Verdict::Right) continue;
     failed += (failed.empty() ? "" : " and ") + Quoted(reply) + " is judged " + VerdictText(verdict);
   }
@@ -157,7 +148,7 @@ std::optional<std::string> CountReply(const std::vector<ReadWord>& words, std::s
   }
   // With the number word alone stored, the reply with the word counted
   // would still be wrong.
-  const bool unitStillWrong = !unit.empty() && Judged(numberWord, replies.back()) != game::Verdict::Right;
+  const bool unitStillWrong = !unit.empty() && JudgeTyped(numberWord, replies.back()) != game::Verdict::Right;
   return start + ", and the answer " + Excerpt(answer) + " has more words; store the number word alone (" +
          Quoted(numberWord) + ")" + (unitStillWrong ? ", and " + askAnew : std::string());
 }

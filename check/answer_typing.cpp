@@ -38,11 +38,6 @@ std::string ClosedUp(std::string_view text) {
   return console::TrimRight(result);
 }
 
-bool IsRight(const game::WordList& rawStored, std::string_view typed) {
-  bool nearMissUsed = false;
-  return game::MatchAnswer(rawStored, typed, nearMissUsed) == game::Verdict::Right;
-}
-
 // What makes a typed-back answer fail, in the order a reader would look.
 std::string Reason(std::string_view answer, std::string_view typed, const game::WordList& rawStored) {
   if (answer.starts_with(' '))
@@ -72,6 +67,15 @@ std::string Reason(std::string_view answer, std::string_view typed, const game::
 
 }  // namespace
 
+game::Verdict JudgeTyped(std::string_view answer, std::string_view typed) {
+  bool nearMissUsed = false;
+  return game::MatchAnswer(game::SplitWords(answer), typed, nearMissUsed);
+}
+
+std::string VerdictText(game::Verdict verdict) {
+  return verdict == game::Verdict::NearMiss ? "a near miss" : verdict == game::Verdict::Right ? "right" : "wrong";
+}
+
 std::string TypedAnswer(std::string_view answer) {
   std::string typed;
   for (char c : answer) {
@@ -96,12 +100,10 @@ std::vector<AnswerProblem> JudgeAnswer(std::string_view answer) {
                             "\"the\"), so every typed answer is judged right; write the answer in full"});
   } else {
     const std::string typed = TypedAnswer(answer);
-    if (!IsRight(rawStored, typed)) {
-      bool nearMissUsed = false;
-      const bool nearMiss = game::MatchAnswer(rawStored, typed, nearMissUsed) == game::Verdict::NearMiss;
+    const game::Verdict verdict = JudgeTyped(answer, typed);
+    if (verdict != game::Verdict::Right) {
       problems.push_back({Severity::Error, "a player who types " + Quoted(typed) + " for the answer " +
-                                               Excerpt(answer) + " is judged " +
-                                               (nearMiss ? "a near miss" : "wrong") + ": " +
+                                               Excerpt(answer) + " is judged " + VerdictText(verdict) + ": " +
                                                Reason(answer, typed, rawStored)});
     }
     const std::size_t longest = LongestTypedAnswer();
@@ -115,7 +117,7 @@ std::vector<AnswerProblem> JudgeAnswer(std::string_view answer) {
       const std::string start = "the answer " + Excerpt(answer) + " takes " + std::to_string(typed.size() - 1) +
                                 " characters to type, and the answer entry takes at most " +
                                 std::to_string(longest) + " before the closing \".\"";
-      if (shortest.size() - 1 <= longest && IsRight(rawStored, shortest)) {
+      if (shortest.size() - 1 <= longest && JudgeTyped(answer, shortest) == game::Verdict::Right) {
         problems.push_back({Severity::Warning, start + ": a player must leave out words to be right (" +
                                                    Quoted(shortest) + "); shorten the answer"});
       } else {

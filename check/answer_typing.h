@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/finding.h"
+#include "game/answer_matching.h"
 
 namespace check {
 
@@ -15,6 +16,13 @@ namespace check {
 // "." ends the answer and the other two erase), characters the entry does
 // not take left out, single blanks between the words.
 std::string TypedAnswer(std::string_view answer);
+
+// The game's verdict on a player who types typed for the stored answer, as
+// the first try of a question (no near miss used yet).
+game::Verdict JudgeTyped(std::string_view answer, std::string_view typed);
+
+// The verdict in plain words: "right", "a near miss" or "wrong".
+std::string VerdictText(game::Verdict verdict);
 
 struct AnswerProblem {
   Severity severity = Severity::Error;

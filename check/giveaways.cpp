@@ -59,8 +59,7 @@ std::optional<std::string> ChoicesReply(std::string_view question, std::string_v
       for (std::size_t i = ChoicesStart(words, k, wanted, list); i < ChoicesEnd(words, k, wanted); ++i)
         if (!IsFiller(words[i])) choices += (choices.empty() ? "" : " ") + console::LowerCase(words[i].text);
       const std::string typed = TypedAnswer(choices);
-      bool nearMissUsed = false;
-      if (game::MatchAnswer(game::SplitWords(answer), typed, nearMissUsed) == game::Verdict::Right) return typed;
+      if (JudgeTyped(answer, typed) == game::Verdict::Right) return typed;
     }
   }
   return std::nullopt;
