@@ -48,15 +48,18 @@ std::size_t ChoicesEnd(const std::vector<ReadWord>& words, std::size_t k, std::s
 }
 
 // What a player types who types every choice offered around an "or", when
-// that is judged right for the answer.
-std::optional<std::string> ChoicesReply(std::string_view question, std::string_view answer) {
+// that is judged right for the answer. answerWords: the answer's compared
+// words.
+std::optional<std::string> ChoicesReply(std::string_view question, std::string_view answer,
+                                        const std::vector<std::string>& answerWords) {
   const std::vector<ReadWord> words = ReadWords(question);
-  const std::size_t wanted = ComparedWords(answer).size();
+  const std::size_t wanted = answerWords.size();
   for (std::size_t k = 1; k + 1 < words.size(); ++k) {
     if (console::LowerCase(words[k].text) != "or") continue;
+    const std::size_t end = ChoicesEnd(words, k, wanted);
     for (bool list : {false, true}) {
       std::string choices;
-      for (std::size_t i = ChoicesStart(words, k, wanted, list); i < ChoicesEnd(words, k, wanted); ++i)
+      for (std::size_t i = ChoicesStart(words, k, wanted, list); i < end; ++i)
         if (!IsFiller(words[i])) choices += (choices.empty() ? "" : " ") + console::LowerCase(words[i].text);
       const std::string typed = TypedAnswer(choices);
       if (JudgeTyped(answer, typed) == game::Verdict::Right) return typed;
@@ -75,14 +78,14 @@ std::string Place(const AskedQuestion& question) {
   return "question " + std::to_string(question.position) + " (line " + std::to_string(question.line) + ")";
 }
 
+// answerWords: the compared words of the question's answer.
 void CheckOwnAnswer(Findings& findings, const CategoryQuestions& category, const AskedQuestion& question,
-                    const std::set<std::string>& forms) {
+                    const std::vector<std::string>& answerWords, const std::set<std::string>& forms) {
   const std::string& answer = *question.answer;
-  const std::vector<std::string> answerWords = ComparedWords(answer);
   if (!AllWritten(answerWords, forms)) return;
   const std::string answerPlace = " (" + FileNameShown(category.answerFile) + " line " +
                                   std::to_string(question.answerLine) + ")";
-  if (const std::optional<std::string> reply = ChoicesReply(question.text, answer)) {
+  if (const std::optional<std::string> reply = ChoicesReply(question.text, answer, answerWords)) {
     findings.Warning(category.questionFile, question.line,
                      "the question offers choices with \"or\", and its answer " + Excerpt(answer) + answerPlace +
                          " is one of them, so a player who types every choice (" + Quoted(*reply) +
@@ -131,7 +134,7 @@ void CheckGiveaways(Findings& findings, const CategoryQuestions& category) {
     const AskedQuestion& question = category.questions[k];
     if (!question.answer) continue;
     const std::set<std::string> forms = ComparedFormsOf(question.text);
-    CheckOwnAnswer(findings, category, question, forms);
+    CheckOwnAnswer(findings, category, question, answerWords[k], forms);
     CheckOtherAnswers(findings, category, k, answerWords, forms);
   }
 }
