@@ -96,7 +96,8 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
     for (const game::ScoreDamage& damage : read.damage) ReportDamage(findings, damage, recordLines);
     // A value that is none the game writes is told once an entry; a record
     // already told as damage is not told again.
-    bool currentDamaged = !game::StoredNameLength(length->value);
+    // A bad name length is damage that ends at this record too.
+    bool currentDamaged = false;
     for (const game::ScoreDamage& damage : read.damage) {
       if (damage.firstRecord + damage.recordCount == static_cast<int>(recordLines.size())) currentDamaged = true;
       entryFlagged = false;
