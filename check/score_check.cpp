@@ -71,8 +71,7 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
   int shown = 0;
   bool entryFlagged = false;  // the entry being read was told of a wrong value
   for (;;) {
-    if (shown == game::kHighScoreEntries) shown = game::kFirstWinnerCount;
-    if (reader.AtEnd() || shown > game::kLastShownCount) break;
+    if (reader.AtEnd() || !game::ReadsAnotherEntry(shown)) break;
     const int lineBefore = reader.Line();
     std::optional<NumberItem> length = ReadNumberItem(reader);
     if (!length) {

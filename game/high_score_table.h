@@ -15,6 +15,14 @@ inline constexpr int kWinnerEntries = 8;
 inline constexpr int kFirstWinnerCount = 12;
 inline constexpr int kLastShownCount = kFirstWinnerCount + kWinnerEntries - 1;
 
+// Before each entry the scores screen reads: past the tenth high score the
+// count of shown entries jumps to the winners panel. Whether the screen
+// reads another entry, with the count moved on.
+inline bool ReadsAnotherEntry(int& shown) {
+  if (shown == kHighScoreEntries) shown = kFirstWinnerCount;
+  return shown <= kLastShownCount;
+}
+
 struct ScoreEntry {
   std::string name;
   int score = 0;

@@ -77,9 +77,7 @@ void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const 
   EntryReader reader;
   int shown = 0;
   for (;;) {
-    // Past the tenth high score the count jumps to the winners panel.
-    if (shown == kHighScoreEntries) shown = kFirstWinnerCount;
-    if (console.AtEnd() || shown > kLastShownCount) break;
+    if (console.AtEnd() || !ReadsAnotherEntry(shown)) break;
     const float nameLength = console.ReadNumber();
     const std::string title = console.ReadText();
     const std::string value = console.ReadText();
