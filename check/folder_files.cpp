@@ -1,5 +1,7 @@
 #include "check/folder_files.h"
 
+#include <algorithm>
+
 #include "console/item_file.h"
 #include "console/text_ops.h"
 
@@ -17,10 +19,7 @@ FileBytes FolderFiles::Read(std::string_view name) const {
 }
 
 bool FolderFiles::HoldsAnyCase(std::string_view name) const {
-  const std::string wanted = console::LowerCase(name);
-  for (const std::string& entry : names_)
-    if (console::LowerCase(entry) == wanted) return true;
-  return false;
+  return std::find(names_.begin(), names_.end(), name) != names_.end() || !OtherCase(name).empty();
 }
 
 std::string FolderFiles::OtherCase(std::string_view name) const {
