@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "check/compared_words.h"
 #include "check/number_words.h"

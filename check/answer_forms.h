@@ -3,7 +3,6 @@
 // not in another form a player is likely to type: a full stop or a hyphen
 // inside the answer, a number in words where a player types digits.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
