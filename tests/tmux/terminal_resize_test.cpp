@@ -69,7 +69,10 @@ TEST(TerminalResize, TheBoardGrowsSharperInABiggerTerminal) {
   pane.SendText("Al");
   pane.SendKeys({"Enter"});
   // Each text cell is four columns by two rows; a character in its middle.
-  Capture board = pane.CaptureWhen([](const Capture& c) { return c.Text(4).find("S   k   y") != std::string::npos; });
+  // The board is drawn in steps: wait for its heading and its column letters.
+  Capture board = pane.CaptureWhen([](const Capture& c) {
+    return c.Text(4).find("S   k   y") != std::string::npos && c.At(48, 4 * 7 + 1).character == "A";
+  });
   EXPECT_NE(board.Text(4).find("S   k   y"), std::string::npos) << board.AllText();
   EXPECT_EQ(board.At(48, 4 * 7 + 1).character, "A") << board.AllText();
 }
