@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace console {
@@ -10,6 +11,14 @@ namespace {
 
 constexpr int kMaxDigits = 7;
 
+// digits x 10^exponent, correctly rounded to the nearest float (infinity
+// beyond the largest, zero below the smallest). The text given to strtof has
+// no decimal point, so the locale cannot change how it reads.
+float DecimalValue(const std::string& digits, long long exponent) {
+  std::string text = digits + "e" + std::to_string(exponent);
+  return std::strtof(text.c_str(), nullptr);
+}
+
 // The decimal digits of a positive float and the exponent of the first one:
 // the fewest digits (at most 7) that read back as the same float.
 struct Decimal {
@@ -17,23 +26,34 @@ struct Decimal {
   int exponent = 0;    // value = 0.d1d2... x 10^(exponent + 1)
 };
 
+// Of a scientific form "d.ddddde+XX" (or "de+XX" for one digit): the digits
+// without the point, and the exponent.
+std::string Digits(std::string_view scientific) {
+  std::string digits;
+  for (char c : scientific.substr(0, scientific.find('e')))
+    if (c != '.') digits += c;
+  return digits;
+}
+
+int ExponentOf(std::string_view scientific) {
+  std::size_t e = scientific.find('e');
+  int exponent = 0;
+  std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), scientific.data() + scientific.size(), exponent);
+  return exponent;
+}
+
 Decimal ShortestDecimal(float value) {
   char buffer[32];
   std::string_view text;
   for (int precision = 0; precision < kMaxDigits; ++precision) {
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision).ptr;
     text = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
-    float back = 0;
-    std::from_chars(text.data(), text.data() + text.size(), back);
-    if (back == value) break;
+    if (DecimalValue(Digits(text), ExponentOf(text) - precision) == value) break;
   }
-  // text is "d.ddddde+XX" (or "de+XX" for one digit)
   Decimal decimal;
-  std::size_t e = text.find('e');
-  for (std::size_t i = 0; i < e; ++i)
-    if (text[i] != '.') decimal.digits += text[i];
+  decimal.digits = Digits(text);
   while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), decimal.exponent);
+  decimal.exponent = ExponentOf(text);
   return decimal;
 }
 
@@ -95,10 +115,8 @@ Scan ScanNumber(std::string_view text) {
   } else if (magnitude < -50) {
     value = 0;
   } else {
-    std::string canonical = "0." + digits + "e" + std::to_string(magnitude);
-    auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-      value = magnitude > 0 ? std::numeric_limits<float>::max() : 0.0f;
+    value = DecimalValue(digits, magnitude - static_cast<long long>(digits.size()));
+    if (std::isinf(value)) value = std::numeric_limits<float>::max();
   }
   scan.value = negative && value != 0 ? -value : value;
   return scan;

@@ -1,17 +1,15 @@
 #pragma once
 // Parts of the C++20 standard library that the web toolchain's libc++ (13)
 // lacks, so that the shared libraries build unchanged: std::bit_cast and
-// the float forms of std::to_chars and std::from_chars. Included before
-// every source of the web build.
+// the float form of std::to_chars with a precision. Included before every
+// source of the web build.
 
 #include <version>
 
 #if defined(__cplusplus) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -36,36 +34,6 @@ inline to_chars_result to_chars(char* first, char* last, float value, chars_form
   snprintf(text.data(), text.size(), pattern, precision, static_cast<double>(value));
   char_traits<char>::copy(first, text.data(), static_cast<size_t>(length));
   return {first + length, errc{}};
-}
-
-// A decimal number: an optional minus, digits with an optional point, an
-// optional exponent. Out of range leaves value as it was.
-inline from_chars_result from_chars(const char* first, const char* last, float& value,
-                                    chars_format = chars_format::general) {
-  const char* end = first;
-  if (end != last && *end == '-') ++end;
-  const char* digitsStart = end;
-  bool digits = false;
-  while (end != last && *end >= '0' && *end <= '9') ++end, digits = true;
-  if (end != last && *end == '.') {
-    ++end;
-    while (end != last && *end >= '0' && *end <= '9') ++end, digits = true;
-  }
-  if (!digits || digitsStart == last) return {first, errc::invalid_argument};
-  if (end != last && (*end == 'e' || *end == 'E')) {
-    const char* exponent = end + 1;
-    if (exponent != last && (*exponent == '+' || *exponent == '-')) ++exponent;
-    if (exponent != last && *exponent >= '0' && *exponent <= '9') {
-      end = exponent;
-      while (end != last && *end >= '0' && *end <= '9') ++end;
-    }
-  }
-  const string text(first, end);
-  errno = 0;
-  const float parsed = strtof(text.c_str(), nullptr);
-  if (errno == ERANGE) return {end, errc::result_out_of_range};
-  value = parsed;
-  return {end, errc{}};
 }
 
 _LIBCPP_END_NAMESPACE_STD

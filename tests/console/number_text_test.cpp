@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace console {
@@ -86,6 +89,40 @@ TEST(NumberValueTest, ReadsTheLeadingNumber) {
   };
   for (const auto& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << "text \"" << c.text << "\"";
   EXPECT_FALSE(std::signbit(NumberValue("-0.0")));
+}
+
+TEST(NumberValueTest, RoundsToTheNearestFloatTiesToEven) {
+  const float denormMin = std::numeric_limits<float>::denorm_min();
+  const struct {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"16777217", 16777216},         // halfway: the even neighbour
+      {"16777219", 16777220},         // halfway: the even neighbour, upwards
+      {"16777217.0000001", 16777218}, // just past halfway
+      {"16777216.9999999", 16777216}, // just short of halfway
+      {"1.00000005960464477539062500001", 1.00000012f},
+      {"1.000000059604644775390625", 1},
+      {"340282356779733661637539395458142568447", kMaxFloat},  // just under overflow
+      {"1.4e-45", denormMin},
+      {"7.1e-46", denormMin},  // more than half the smallest float
+      {"7e-46", 0},            // less than half
+      {"1.17549421e-38", 1.17549421e-38f},  // just under the smallest normal float
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << "text \"" << c.text << "\"";
+}
+
+TEST(NumberValueTest, NineDigitsReadBackAsEveryFloat) {
+  // Nine significant digits name every float; a sweep over the whole range,
+  // subnormal floats included.
+  for (std::uint64_t bits = 1; bits < 0x7f800000u; bits += 9973) {
+    const auto pattern = static_cast<std::uint32_t>(bits);
+    float value;
+    std::memcpy(&value, &pattern, sizeof value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.8e", static_cast<double>(value));
+    ASSERT_EQ(NumberValue(text), value) << text;
+  }
 }
 
 TEST(NumberValueTest, LengthOfTheNumberRead) {
