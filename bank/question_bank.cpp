@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bank/file_stem.h"
-#include "bank/question_file.h"
+#include "bank/question_records.h"
 #include "console/console.h"
 #include "console/errors.h"
 
@@ -11,37 +11,42 @@ namespace bank {
 
 namespace {
 
+// The records of a question or answer file as the game reads them: a file
+// the reading runs past the end of stops the game.
+RecordFile ReadRecordFile(console::Console& console, const std::string& fileName) {
+  console.OpenRead(fileName);
+  RecordFile file = ReadRecords(console.FileReader());
+  console.CloseFile();
+  if (file.end != FileEnd::Complete) throw console::FileError(console::FileErrorKind::InputPastEndOfFile);
+  return file;
+}
+
 void LoadQuestions(console::Console& console, const std::string& fileName, int category, QuestionBank& bank) {
   auto& places = bank.bankLines[category];
-  console.OpenRead(fileName);
-  QuestionPlacer placer;
-  for (;;) {
-    const float number = console.ReadNumber();
-    std::string text = console.ReadText();
-    const QuestionPlacer::Slot slot = placer.Take(number);
-    auto& lines = places[static_cast<size_t>(slot.place - 1)];
+  const RecordFile file = ReadRecordFile(console, fileName);
+  const std::vector<QuestionRecords> questions = GroupQuestions(file.records);
+  for (std::size_t k = 0; k < questions.size(); ++k) {
+    const int place = PlaceOf(static_cast<int>(k) + 1);
+    auto& lines = places[static_cast<size_t>(place - 1)];
     // Mended: a place taken over keeps none of the lines of the question
     // that held it before, so a shorter question shows no stray lines.
-    if (slot.startsQuestion) lines.fill(std::string());
+    lines.fill(std::string());
     // A question is shown in at most three lines; later lines of the same
     // question are ignored.
-    if (slot.line <= kMaxQuestionLines) lines[static_cast<size_t>(slot.line - 1)] = std::move(text);
-    bank.bankCount[category] = placer.PlaceCount();
-    if (console.AtEnd()) break;
+    for (std::size_t line = 0; line < questions[k].count && line < lines.size(); ++line)
+      lines[line] = file.records[questions[k].first + line].text.text;
+    bank.bankCount[category] = place;
   }
-  console.CloseFile();
 }
 
 void LoadAnswers(console::Console& console, const std::string& fileName, int category, QuestionBank& bank) {
-  console.OpenRead(fileName);
-  for (int record = 1;; ++record) {
-    const int place = AnswerPlace(record);
-    console.ReadNumber();  // the question number is not used: answers pair by position
-    bank.bankAnswers[category][static_cast<size_t>(place - 1)] = console.ReadText();
+  const RecordFile file = ReadRecordFile(console, fileName);
+  // The question number is not used: answers pair by position.
+  for (std::size_t k = 0; k < file.records.size(); ++k) {
+    const int place = PlaceOf(static_cast<int>(k) + 1);
+    bank.bankAnswers[category][static_cast<size_t>(place - 1)] = file.records[k].text.text;
     bank.answerCount[category] = place;
-    if (console.AtEnd()) break;
   }
-  console.CloseFile();
 }
 
 }  // namespace

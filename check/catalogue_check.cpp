@@ -5,7 +5,7 @@
 #include "bank/file_stem.h"
 #include "bank/question_bank.h"
 #include "check/checks.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "check/text_checks.h"
 #include "console/item_file.h"
 #include "console/text_ops.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kStemCharacters = 8;
 
-void CheckName(Findings& findings, const std::string& file, const TextItem& item) {
+void CheckName(Findings& findings, const std::string& file, const bank::TextItem& item) {
   const std::string& name = item.text;
   if (!CheckTextItem(findings, file, item, true)) return;
   if (name.empty()) {
@@ -61,7 +61,7 @@ std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findi
   // Read as the game reads it: the end is tested after each name, and names
   // past the cap are never read.
   console::ItemReader reader(*bytes.bytes);
-  std::vector<TextItem> items;
+  std::vector<bank::TextItem> items;
   for (;;) {
     if (static_cast<int>(items.size()) >= bank::kMaxCatalogueEntries) {
       const int line = reader.NextItemLine();
@@ -73,7 +73,7 @@ std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findi
       break;
     }
     const int lineBefore = reader.Line();
-    std::optional<TextItem> item = ReadTextItem(reader);
+    std::optional<bank::TextItem> item = bank::ReadTextItem(reader);
     if (!item) {
       if (items.empty()) {
         findings.Error(file, 0,
@@ -90,15 +90,15 @@ std::vector<NamedFile> CheckCatalogue(const FolderFiles& folder, Findings& findi
     if (reader.AtEnd()) break;
   }
 
-  std::map<std::string, const TextItem*> nameOfStem;
-  for (const TextItem& item : items) {
+  std::map<std::string, const bank::TextItem*> nameOfStem;
+  for (const bank::TextItem& item : items) {
     CheckName(findings, file, item);
     names.push_back(NamedFile{item.text, item.line});
     if (item.text.empty()) continue;
     const std::string stem = bank::FileStem(item.text);
     auto [earlier, isNew] = nameOfStem.emplace(stem, &item);
     if (isNew) continue;
-    const TextItem& first = *earlier->second;
+    const bank::TextItem& first = *earlier->second;
     const std::string shared = FileNameShown(stem + ".qst") + " and " + FileNameShown(stem + ".ans");
     if (first.text == item.text) {
       findings.Error(file, item.line,

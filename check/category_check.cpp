@@ -3,12 +3,11 @@
 #include <tuple>
 
 #include "bank/question_bank.h"
-#include "bank/question_file.h"
 #include "check/answer_forms.h"
 #include "check/answer_typing.h"
 #include "check/checks.h"
 #include "check/giveaways.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "check/text_checks.h"
 #include "console/number_text.h"
 #include "console/text_ops.h"
@@ -23,7 +22,7 @@ constexpr std::size_t kScreenColumns = 40;
 struct Question {
   int line = 0;  // of its first record
   float number = 0;
-  std::vector<const Record*> records;
+  std::vector<const bank::Record*> records;
 };
 
 std::string Number(float value) { return console::Trim(console::NumberText(value)); }
@@ -32,19 +31,19 @@ std::string Number(float value) { return console::Trim(console::NumberText(value
 std::string WhenDrawn(const std::string& name) { return " when " + Excerpt(name) + " is drawn"; }
 
 // The file's end as the loader meets it.
-void CheckEnd(Findings& findings, const std::string& file, const RecordFile& records, const std::string& name) {
+void CheckEnd(Findings& findings, const std::string& file, const bank::RecordFile& records, const std::string& name) {
   switch (records.end) {
-    case FileEnd::Complete: return;
-    case FileEnd::Empty:
+    case bank::FileEnd::Complete: return;
+    case bank::FileEnd::Empty:
       findings.Error(file, 0, "the file is empty, so " + GameStops(console::FileErrorKind::InputPastEndOfFile) + WhenDrawn(name) +
                                   "; add records, or remove the category from the catalogue");
       return;
-    case FileEnd::CutShort:
+    case bank::FileEnd::CutShort:
       findings.Error(file, records.endLine,
                      "the record is cut short: it has its number but no text, so " +
                          GameStops(console::FileErrorKind::InputPastEndOfFile) + WhenDrawn(name) + "; complete it or delete it");
       return;
-    case FileEnd::LooseEnd:
+    case bank::FileEnd::LooseEnd:
       findings.Error(file, records.endLine,
                      "only blanks or empty lines follow the last record, so the game reads past the end and " +
                          StopsWith(console::FileErrorKind::InputPastEndOfFile) + WhenDrawn(name) + "; delete them");
@@ -54,7 +53,7 @@ void CheckEnd(Findings& findings, const std::string& file, const RecordFile& rec
 
 // A record without its number is out of step from there on: what its text
 // looks like says nothing more.
-void CheckRecordForm(Findings& findings, const std::string& file, const Record& record, bool inQuestionFile) {
+void CheckRecordForm(Findings& findings, const std::string& file, const bank::Record& record, bool inQuestionFile) {
   CheckNumberItem(findings, file, record, inQuestionFile);
   if (!record.number.plain && !record.number.quoted) return;
   CheckRecordOnOneLine(findings, file, record);
@@ -62,36 +61,39 @@ void CheckRecordForm(Findings& findings, const std::string& file, const Record& 
   CheckTextItem(findings, file, record.text, inQuestionFile);
 }
 
-std::vector<Question> CheckQuestions(Findings& findings, const std::string& file, const RecordFile& records) {
+std::vector<Question> CheckQuestions(Findings& findings, const std::string& file, const bank::RecordFile& records) {
   std::vector<Question> questions;
-  bank::QuestionPlacer placer;
-  for (const Record& record : records.records) {
-    CheckRecordForm(findings, file, record, true);
-    const bank::QuestionPlacer::Slot slot = placer.Take(record.number.value);
-    if (slot.startsQuestion) questions.push_back(Question{record.number.line, record.number.value, {}});
-    Question& question = questions.back();
-    question.records.push_back(&record);
-    const std::string& text = record.text.text;
-    if (text.size() > kScreenColumns) {
-      findings.Warning(file, record.number.line,
-                       "the line " + Excerpt(text, kScreenColumns) + " has " + std::to_string(text.size()) +
-                           " characters, and the screen has " + std::to_string(kScreenColumns) +
-                           " columns, so it runs on to the next row; break it into shorter lines (a question has up "
-                           "to " + std::to_string(bank::kMaxQuestionLines) + ")");
-    }
-    if (slot.line == bank::kMaxQuestionLines + 1) {
-      findings.Error(file, record.number.line,
-                     "this is line " + std::to_string(slot.line) + " of question " +
-                         std::to_string(questions.size()) + " (line " + std::to_string(question.line) +
-                         "), and the game shows only " + std::to_string(bank::kMaxQuestionLines) +
-                         " lines of a question, so the rest is never shown; shorten the question, or give a new "
-                         "question a number of its own");
+  for (const bank::QuestionRecords& grouped : bank::GroupQuestions(records.records)) {
+    Question& question = questions.emplace_back();
+    const bank::Record& firstRecord = records.records[grouped.first];
+    question.line = firstRecord.number.line;
+    question.number = firstRecord.number.value;
+    for (std::size_t k = 0; k < grouped.count; ++k) {
+      const bank::Record& record = records.records[grouped.first + k];
+      CheckRecordForm(findings, file, record, true);
+      question.records.push_back(&record);
+      const std::string& text = record.text.text;
+      if (text.size() > kScreenColumns) {
+        findings.Warning(file, record.number.line,
+                         "the line " + Excerpt(text, kScreenColumns) + " has " + std::to_string(text.size()) +
+                             " characters, and the screen has " + std::to_string(kScreenColumns) +
+                             " columns, so it runs on to the next row; break it into shorter lines (a question has up "
+                             "to " + std::to_string(bank::kMaxQuestionLines) + ")");
+      }
+      if (k == static_cast<std::size_t>(bank::kMaxQuestionLines)) {
+        findings.Error(file, record.number.line,
+                       "this is line " + std::to_string(k + 1) + " of question " +
+                           std::to_string(questions.size()) + " (line " + std::to_string(question.line) +
+                           "), and the game shows only " + std::to_string(bank::kMaxQuestionLines) +
+                           " lines of a question, so the rest is never shown; shorten the question, or give a new "
+                           "question a number of its own");
+      }
     }
   }
   for (std::size_t k = 0; k < questions.size(); ++k) {
     const Question& question = questions[k];
     const bool blank = std::all_of(question.records.begin(), question.records.end(),
-                                   [](const Record* record) { return console::Trim(record->text.text).empty(); });
+                                   [](const bank::Record* record) { return console::Trim(record->text.text).empty(); });
     if (blank) {
       findings.Error(file, question.line,
                      "question " + std::to_string(k + 1) + " has no text, so the game asks an empty question; write it");
@@ -112,8 +114,8 @@ std::vector<Question> CheckQuestions(Findings& findings, const std::string& file
   return questions;
 }
 
-void CheckAnswers(Findings& findings, const std::string& file, const RecordFile& records) {
-  for (const Record& record : records.records) {
+void CheckAnswers(Findings& findings, const std::string& file, const bank::RecordFile& records) {
+  for (const bank::Record& record : records.records) {
     CheckRecordForm(findings, file, record, false);
     std::vector<AnswerProblem> problems = JudgeAnswer(record.text.text);
     // Other forms a player may type are told of answers that are sound as
@@ -130,14 +132,14 @@ void CheckAnswers(Findings& findings, const std::string& file, const RecordFile&
 // The questions with their text, and their answers when the answers are in
 // step with them.
 CategoryQuestions AskedQuestions(const std::string& questionFile, const std::string& answerFile,
-                                 const std::vector<Question>& questions, const RecordFile* answers) {
+                                 const std::vector<Question>& questions, const bank::RecordFile* answers) {
   CategoryQuestions category{questionFile, answerFile, {}};
   const bool paired = answers && answers->records.size() == questions.size();
   for (std::size_t k = 0; k < questions.size(); ++k) {
     AskedQuestion asked;
     asked.position = static_cast<int>(k + 1);
     asked.line = questions[k].line;
-    for (const Record* record : questions[k].records)
+    for (const bank::Record* record : questions[k].records)
       asked.text += (asked.text.empty() ? "" : " ") + record->text.text;
     if (paired) {
       asked.answer = answers->records[k].text.text;
@@ -158,8 +160,8 @@ void CheckNumberReplies(Findings& findings, const CategoryQuestions& category) {
   }
 }
 
-bool AllNumbersPlain(const RecordFile& file) {
-  return std::all_of(file.records.begin(), file.records.end(), [](const Record& r) { return r.number.plain; });
+bool AllNumbersPlain(const bank::RecordFile& file) {
+  return std::all_of(file.records.begin(), file.records.end(), [](const bank::Record& r) { return r.number.plain; });
 }
 
 // Answers pair with questions by position; the numbers say which question
@@ -167,7 +169,7 @@ bool AllNumbersPlain(const RecordFile& file) {
 // question's is where the pairing goes wrong. consequence is added when the
 // answers leave too few questions to deal.
 void CheckPairing(Findings& findings, const std::string& questionFile, const std::string& answerFile,
-                  const std::vector<Question>& questions, const RecordFile& answers, bool numbersTrusted,
+                  const std::vector<Question>& questions, const bank::RecordFile& answers, bool numbersTrusted,
                   const std::string& consequence) {
   const std::size_t questionCount = questions.size();
   const std::size_t answerCount = answers.records.size();
@@ -180,7 +182,7 @@ void CheckPairing(Findings& findings, const std::string& questionFile, const std
                              std::to_string(questionCount) + (questionCount == 1 ? " question" : " questions") +
                              " of " + questionFile;
   if (k < paired) {
-    const Record& answer = answers.records[k];
+    const bank::Record& answer = answers.records[k];
     const std::string where = "answer " + std::to_string(k + 1) + " is numbered " + Number(answer.number.value) +
                               " but goes to question " + std::to_string(k + 1) + ", which is numbered " +
                               Number(questions[k].number) + " (" + questionFile + " line " +
@@ -243,9 +245,9 @@ CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, c
                          WhenDrawn(name) + mend(bytes->error, "it"));
     }
   }
-  std::optional<RecordFile> questionRecords, answerRecords;
-  if (questionBytes.bytes) questionRecords = ReadRecords(*questionBytes.bytes);
-  if (answerBytes.bytes) answerRecords = ReadRecords(*answerBytes.bytes);
+  std::optional<bank::RecordFile> questionRecords, answerRecords;
+  if (questionBytes.bytes) questionRecords = bank::ReadRecords(*questionBytes.bytes);
+  if (answerBytes.bytes) answerRecords = bank::ReadRecords(*answerBytes.bytes);
 
   std::vector<Question> questions;
   if (questionRecords) {
@@ -258,8 +260,8 @@ CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, c
   }
 
   // Counts and pairing are told only of files the game reads to their end.
-  const bool questionsWhole = questionRecords && questionRecords->end == FileEnd::Complete;
-  const bool answersWhole = answerRecords && answerRecords->end == FileEnd::Complete;
+  const bool questionsWhole = questionRecords && questionRecords->end == bank::FileEnd::Complete;
+  const bool answersWhole = answerRecords && answerRecords->end == bank::FileEnd::Complete;
   const int questionPlaces = std::min(static_cast<int>(questions.size()), bank::kMaxQuestions);
   const std::string stops = "the game stops (\"Question file " + Unquoted(name) + " is too small!!\")" +
                             WhenDrawn(name) + ": a board takes " + std::to_string(bank::kQuestionsPerCategory) +
@@ -270,7 +272,7 @@ CategoryQuestions CheckCategory(const FolderFiles& folder, Findings& findings, c
                        (questionPlaces == 1 ? " question" : " questions") + ", so " + stops + "; add questions");
   }
   if (questionsWhole && answersWhole) {
-    const int answerPlaces = bank::AnswerPlace(static_cast<int>(answerRecords->records.size()));
+    const int answerPlaces = bank::PlaceOf(static_cast<int>(answerRecords->records.size()));
     const bool tooFewDealt = questionPlaces >= bank::kQuestionsPerCategory &&
                              bank::UsableQuestionCount(questionPlaces, answerPlaces) < bank::kQuestionsPerCategory;
     CheckPairing(findings, questionFile, answerFile, questions, *answerRecords,

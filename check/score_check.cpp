@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "check/checks.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "check/text_checks.h"
 #include "console/item_reader.h"
 #include "console/number_text.h"
@@ -73,15 +73,15 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
   for (;;) {
     if (reader.AtEnd() || !game::ReadsAnotherEntry(shown)) break;
     const int lineBefore = reader.Line();
-    std::optional<NumberItem> length = ReadNumberItem(reader);
+    std::optional<bank::NumberItem> length = bank::ReadNumberItem(reader);
     if (!length) {
       findings.Error(game::kScoreFile, lineBefore,
                      std::string("only blanks or empty lines follow the last record, so the game reads past the end and ") +
                          StopsWith(console::FileErrorKind::InputPastEndOfFile) + " on the scores screen; delete them");
       return;
     }
-    std::optional<TextItem> title = ReadTextItem(reader);
-    std::optional<TextItem> value = title ? ReadTextItem(reader) : std::nullopt;
+    std::optional<bank::TextItem> title = bank::ReadTextItem(reader);
+    std::optional<bank::TextItem> value = title ? bank::ReadTextItem(reader) : std::nullopt;
     if (!value) {
       findings.Error(game::kScoreFile, length->line,
                      "the record is cut short: a record holds a name length, a title and a value, so " +

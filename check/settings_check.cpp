@@ -1,5 +1,5 @@
 #include "check/checks.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "check/text_checks.h"
 #include "bank/settings.h"
 #include "bank/timer_rules.h"
@@ -16,7 +16,7 @@ constexpr const char* kExampleLine = "60,\"Y\",\"\",\"\",\"\",\"\",\"N\",\"cat.d
 
 std::string Number(float value) { return console::Trim(console::NumberText(value)); }
 
-void CheckTimer(Findings& findings, const NumberItem& timer) {
+void CheckTimer(Findings& findings, const bank::NumberItem& timer) {
   if (!timer.plain) {
     findings.Warning(bank::kSettingsFile, timer.line,
                      "the answer time " + Excerpt(timer.written) + " is not a plain number, and the game reads it as " +
@@ -39,7 +39,7 @@ void CheckTimer(Findings& findings, const NumberItem& timer) {
 }
 
 // Items 2 and 7 are tested against exactly "N" and "Y".
-void CheckYesNo(Findings& findings, const TextItem& item, const std::string& what, const std::string& effect) {
+void CheckYesNo(Findings& findings, const bank::TextItem& item, const std::string& what, const std::string& effect) {
   if (item.text.empty() || item.text == "Y" || item.text == "N") return;
   findings.Warning(bank::kSettingsFile, item.line,
                    "the " + what + " setting " + Excerpt(item.text) + " is neither \"Y\" nor \"N\", and " + effect +
@@ -59,10 +59,10 @@ std::optional<NamedFile> CheckSettings(const FolderFiles& folder, Findings& find
   }
 
   console::ItemReader reader(*file.bytes);
-  std::optional<NumberItem> timer = ReadNumberItem(reader);
-  std::vector<TextItem> texts;
+  std::optional<bank::NumberItem> timer = bank::ReadNumberItem(reader);
+  std::vector<bank::TextItem> texts;
   while (timer && texts.size() < kSettingsItems - 1) {
-    std::optional<TextItem> text = ReadTextItem(reader);
+    std::optional<bank::TextItem> text = bank::ReadTextItem(reader);
     if (!text) break;
     texts.push_back(std::move(*text));
   }
@@ -79,18 +79,18 @@ std::optional<NamedFile> CheckSettings(const FolderFiles& folder, Findings& find
   }
 
   CheckTimer(findings, *timer);
-  for (const TextItem& text : texts) CheckTextItem(findings, bank::kSettingsFile, text, true);
+  for (const bank::TextItem& text : texts) CheckTextItem(findings, bank::kSettingsFile, text, true);
   CheckYesNo(findings, texts[0], "new-board",
              "only \"N\" keeps the categories for a new board, so every board draws new ones");
   CheckYesNo(findings, texts[5], "loading tune", "only \"Y\" plays the tune while the questions load");
   const int extraLine = reader.NextItemLine();
-  if (ReadTextItem(reader)) {
+  if (bank::ReadTextItem(reader)) {
     findings.Warning(bank::kSettingsFile, extraLine,
                      "the game reads the first " + std::to_string(kSettingsItems) +
                          " items of the settings file and passes over the rest; remove them");
   }
 
-  const TextItem& catalogue = texts[6];
+  const bank::TextItem& catalogue = texts[6];
   if (catalogue.text.empty()) {
     findings.Error(bank::kSettingsFile, catalogue.line,
                    "the catalogue file name (the last item) is empty, so " + GameStops(console::FileErrorKind::BadFileName) +

@@ -14,7 +14,7 @@ bool Printable(char c) {
 
 }  // namespace
 
-bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& item, bool printable) {
+bool CheckTextItem(Findings& findings, std::string_view file, const bank::TextItem& item, bool printable) {
   const std::string& text = item.text;
   if (text.find_first_of("\r\n") != std::string::npos) {
     findings.Error(file, item.line,
@@ -58,8 +58,8 @@ bool CheckTextItem(Findings& findings, std::string_view file, const TextItem& it
   return true;
 }
 
-void CheckNumberItem(Findings& findings, std::string_view file, const Record& record, bool numberUsed) {
-  const NumberItem& number = record.number;
+void CheckNumberItem(Findings& findings, std::string_view file, const bank::Record& record, bool numberUsed) {
+  const bank::NumberItem& number = record.number;
   if (number.plain) return;
   const std::string readAs = console::Trim(console::NumberText(number.value));
   if (number.quoted) {
@@ -77,7 +77,7 @@ void CheckNumberItem(Findings& findings, std::string_view file, const Record& re
                      "; begin the record with its question number and a comma");
 }
 
-void CheckRecordOnOneLine(Findings& findings, std::string_view file, const Record& record) {
+void CheckRecordOnOneLine(Findings& findings, std::string_view file, const bank::Record& record) {
   if (record.text.line == record.number.line) return;
   findings.Warning(file, record.number.line,
                    "the record's text " + Excerpt(record.text.text) + " is on line " +

@@ -19,6 +19,7 @@ namespace console {
 
 class ShellService;
 class ItemFile;
+class ItemReader;
 
 enum class End { None, Newline };
 
@@ -117,6 +118,8 @@ class Console {
   // True when the last ReadText was a quoted text closed only by the end of
   // the file.
   bool TextCutShort();
+  // The reader of the file open for reading, for reading whole records at once.
+  ItemReader& FileReader();
   void CloseFile();
   // Drops an open file without completing it (a write in progress leaves the
   // old file as it was).

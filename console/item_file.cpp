@@ -204,6 +204,8 @@ float Console::ReadNumber() {
 
 bool Console::AtEnd() { return ReadingFile(file_).Reader().AtEnd(); }
 
+ItemReader& Console::FileReader() { return ReadingFile(file_).Reader(); }
+
 bool Console::TextCutShort() { return ReadingFile(file_).Reader().TextClosedByEnd(); }
 
 void Console::CloseFile() {

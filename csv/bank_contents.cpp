@@ -2,9 +2,8 @@
 
 #include "bank/catalogue.h"
 #include "bank/question_bank.h"
-#include "bank/question_file.h"
 #include "bank/settings.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "console/item_reader.h"
 
 namespace csv {
@@ -31,19 +30,20 @@ std::optional<BankCategory> ReadCategory(const check::FolderFiles& folder, const
   category.name = name;
   category.questionBytes = std::move(*questionBytes);
   category.answerBytes = std::move(*answerBytes);
-  const check::RecordFile questions = check::ReadRecords(category.questionBytes);
-  bank::QuestionPlacer placer;
-  for (const check::Record& record : questions.records) {
-    const bank::QuestionPlacer::Slot slot = placer.Take(record.number.value);
-    if (static_cast<int>(category.questions.size()) < slot.place) category.questions.emplace_back();
-    BankQuestion& question = category.questions[static_cast<std::size_t>(slot.place - 1)];
-    if (slot.startsQuestion) question = BankQuestion{};
-    if (slot.line <= bank::kMaxQuestionLines) question.lines[static_cast<std::size_t>(slot.line - 1)] = record.text.text;
-    category.lastNumber = record.number.value;
+  const bank::RecordFile questions = bank::ReadRecords(category.questionBytes);
+  const std::vector<bank::QuestionRecords> grouped = bank::GroupQuestions(questions.records);
+  for (std::size_t k = 0; k < grouped.size(); ++k) {
+    const std::size_t place = static_cast<std::size_t>(bank::PlaceOf(static_cast<int>(k) + 1));
+    if (category.questions.size() < place) category.questions.emplace_back();
+    BankQuestion& question = category.questions[place - 1];
+    question = BankQuestion{};
+    for (std::size_t line = 0; line < grouped[k].count && line < question.lines.size(); ++line)
+      question.lines[line] = questions.records[grouped[k].first + line].text.text;
   }
-  const check::RecordFile answers = check::ReadRecords(category.answerBytes);
+  if (!questions.records.empty()) category.lastNumber = questions.records.back().number.value;
+  const bank::RecordFile answers = bank::ReadRecords(category.answerBytes);
   for (std::size_t k = 0; k < answers.records.size(); ++k) {
-    const int place = bank::AnswerPlace(static_cast<int>(k) + 1);
+    const int place = bank::PlaceOf(static_cast<int>(k) + 1);
     if (place <= static_cast<int>(category.questions.size()))
       category.questions[static_cast<std::size_t>(place - 1)].answer = answers.records[k].text.text;
   }

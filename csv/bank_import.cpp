@@ -8,7 +8,7 @@
 #include "bank/question_bank.h"
 #include "check/answer_typing.h"
 #include "check/checks.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "check/text_checks.h"
 #include "console/item_file.h"
 #include "console/number_text.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bank/answer_characters.h"
+#include "bank/question_records.h"
 #include "console/errors.h"
 #include "console/text_ops.h"
 
@@ -16,7 +17,8 @@ constexpr int kMaxLineLength = 40;
 
 // The number of the question file's last record. Mended: a category with no
 // question file yet, or an empty one, starts at question 1 instead of ending
-// the program; its files are created by the appends that follow.
+// the program; its files are created by the appends that follow. Blank lines
+// after the last record do no harm, as the next record follows them.
 float FindLastNumber(console::Console& console, const std::string& questionFile) {
   try {
     console.OpenRead(questionFile);
@@ -24,12 +26,12 @@ float FindLastNumber(console::Console& console, const std::string& questionFile)
     if (error.Kind() == console::FileErrorKind::FileNotFound) return 0;
     throw;
   }
-  float lastNumber = 0;
-  while (!console.AtEnd()) {
-    lastNumber = console.ReadNumber();
-    console.ReadText();
-  }
+  const bank::RecordFile file = bank::ReadRecords(console.FileReader());
   console.CloseFile();
+  // A number without its text would take the next appended record's
+  // number for its text.
+  if (file.end == bank::FileEnd::CutShort) throw console::FileError(console::FileErrorKind::InputPastEndOfFile);
+  const float lastNumber = file.records.empty() ? 0 : file.records.back().number.value;
   return lastNumber;
 }
 

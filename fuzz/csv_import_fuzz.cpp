@@ -11,7 +11,7 @@
 
 #include "check/finding.h"
 #include "check/folder_files.h"
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 #include "csv/bank_contents.h"
 #include "csv/bank_import.h"
 
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (plan.HasErrors() && !plan.files.empty()) Fail("a refused import writes files", plan.files.front().first);
   for (const auto& [name, contents] : plan.files) {
     if (name == "cat.dat" || name == "score.dat") continue;
-    const check::RecordFile records = check::ReadRecords(contents);
-    if (records.end != check::FileEnd::Complete && !contents.empty()) Fail("a written file is cut short", name);
+    const bank::RecordFile records = bank::ReadRecords(contents);
+    if (records.end != bank::FileEnd::Complete && !contents.empty()) Fail("a written file is cut short", name);
   }
   return 0;
 }

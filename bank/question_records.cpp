@@ -1,8 +1,11 @@
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 
+#include <algorithm>
+
+#include "bank/question_bank.h"
 #include "console/number_text.h"
 
-namespace check {
+namespace bank {
 
 std::optional<NumberItem> ReadNumberItem(console::ItemReader& reader) {
   NumberItem item;
@@ -32,9 +35,8 @@ std::optional<TextItem> ReadTextItem(console::ItemReader& reader) {
   return item;
 }
 
-RecordFile ReadRecords(std::string_view bytes) {
+RecordFile ReadRecords(console::ItemReader reader) {
   RecordFile file;
-  console::ItemReader reader(bytes);
   for (;;) {
     const int lineBefore = reader.Line();
     std::optional<NumberItem> number = ReadNumberItem(reader);
@@ -55,4 +57,26 @@ RecordFile ReadRecords(std::string_view bytes) {
   }
 }
 
-}  // namespace check
+RecordFile ReadRecords(std::string_view bytes) { return ReadRecords(console::ItemReader(bytes)); }
+
+std::vector<QuestionRecords> GroupQuestions(const std::vector<Record>& records) {
+  std::vector<QuestionRecords> questions;
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    if (k > 0 && records[k].number.value == records[k - 1].number.value) {
+      ++questions.back().count;
+    } else {
+      questions.push_back(QuestionRecords{k, 1});
+    }
+  }
+  return questions;
+}
+
+int PlaceOf(int position) { return std::clamp(position, 1, kMaxQuestions); }
+
+int UsableQuestionCount(int questionPlaces, int answerPlaces) {
+  // Mended: a question without an answer record of its own would be dealt
+  // with whatever answer its place last held; it is not dealt at all.
+  return std::min(questionPlaces, answerPlaces);
+}
+
+}  // namespace bank

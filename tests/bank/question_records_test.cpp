@@ -1,12 +1,13 @@
-// Records read with their lines, and how a file ends for the loader.
+// Records read with their lines, how a file ends for the loader, and how
+// records make questions.
 
-#include "check/record_reader.h"
+#include "bank/question_records.h"
 
 #include <gtest/gtest.h>
 
 #include "console/item_reader.h"
 
-namespace check {
+namespace bank {
 namespace {
 
 TEST(RecordReaderTest, LinesOfTheItemsForEveryLineEnd) {
@@ -116,5 +117,41 @@ TEST(RecordReaderTest, TheItemReaderTellsItsLineWithoutMoving) {
   EXPECT_EQ(again.NextItemLine(), 1);
 }
 
+TEST(QuestionGroupingTest, EqualNumbersInARowAreOneQuestion) {
+  const struct {
+    const char* name;
+    std::vector<int> numbers;
+    std::vector<size_t> counts;  // records of each question
+  } cases[] = {
+      {"1 1 2 3 3 3 4", {1, 1, 2, 3, 3, 3, 4}, {2, 1, 3, 1}},
+      {"the numbers themselves do not matter", {5, 5, 9, 2}, {2, 1, 1}},
+      {"a first record numbered 0 starts a question", {0, 0, 1}, {2, 1}},
+      {"a repeat further down starts a new one", {1, 2, 1}, {1, 1, 1}},
+      {"lines past the third stay with their question", {7, 7, 7, 7}, {4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    for (int number : c.numbers) bytes += std::to_string(number) + ",\"x\"\r\n";
+    const RecordFile file = ReadRecords(bytes);
+    std::vector<size_t> counts;
+    size_t next = 0;
+    for (const QuestionRecords& question : GroupQuestions(file.records)) {
+      EXPECT_EQ(question.first, next);
+      next += question.count;
+      counts.push_back(question.count);
+    }
+    EXPECT_EQ(counts, c.counts);
+  }
+}
+
+TEST(QuestionGroupingTest, PlacesGoUpTo150AndTheRestTakePlace150) {
+  EXPECT_EQ(PlaceOf(1), 1);
+  EXPECT_EQ(PlaceOf(150), 150);
+  EXPECT_EQ(PlaceOf(160), 150);
+  EXPECT_EQ(UsableQuestionCount(30, 29), 29);
+  EXPECT_EQ(UsableQuestionCount(3, 30), 3);
+}
+
 }  // namespace
-}  // namespace check
+}  // namespace bank

@@ -1,8 +1,12 @@
 #pragma once
-// The records of a question or answer file, read with the game's item reader
-// in the game's order (a number, a text, then the end test), with the lines
-// they stand on.
+// The records of question and answer files, read in one place for the
+// loader, the editor, the checker and the CSV code: a number and a text
+// each, read with the game's item reader in the game's order (a number, a
+// text, then the end test), with the lines they stand on. Consecutive
+// question records of equal number are the lines of one question; answers
+// pair with questions by position.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +14,7 @@
 
 #include "console/item_reader.h"
 
-namespace check {
+namespace bank {
 
 // The number item as the game reads it, and the item as written.
 struct NumberItem {
@@ -56,6 +60,26 @@ struct RecordFile {
   int endLine = 0;  // CutShort: the number's line; LooseEnd: the line after the last record
 };
 
+// Reads records from where the reader stands to the end of its data.
+RecordFile ReadRecords(console::ItemReader reader);
 RecordFile ReadRecords(std::string_view bytes);
 
-}  // namespace check
+// One question of a question file: a run of consecutive records of equal
+// number (the first record of a file always starts one).
+struct QuestionRecords {
+  std::size_t first = 0;  // index of its first record
+  std::size_t count = 0;  // its records, lines past the third included
+};
+
+// The questions of the records in file order, every one of them (past 150 too).
+std::vector<QuestionRecords> GroupQuestions(const std::vector<Record>& records);
+
+// The bank place (1-150) of the question or answer at a 1-based position:
+// past 150 each further one takes place 150 again.
+int PlaceOf(int position);
+
+// How many questions of a category can be dealt: those with an answer
+// record of their own.
+int UsableQuestionCount(int questionPlaces, int answerPlaces);
+
+}  // namespace bank
