@@ -8,6 +8,7 @@
 #include "console/text_ops.h"
 #include "game/high_score_table.h"
 #include "game/score_file.h"
+#include "game/score_file_reader.h"
 
 namespace check {
 
@@ -28,7 +29,6 @@ constexpr const char* kDamageOutcome =
     "scores; delete the damaged records";
 
 void ReportDamage(Findings& findings, const game::ScoreDamage& damage, const std::vector<int>& recordLines) {
-  const int line = recordLines.at(static_cast<std::size_t>(damage.firstRecord));
   std::string what;
   switch (damage.kind) {
     case game::ScoreDamage::Kind::BadLength:
@@ -47,8 +47,15 @@ void ReportDamage(Findings& findings, const game::ScoreDamage& damage, const std
     case game::ScoreDamage::Kind::EndInsideEntry:
       what = "the file ends inside the entry that starts here, before its score: ";
       break;
+    case game::ScoreDamage::Kind::PastEndMark:
+      what = "an end-of-file mark (code 26) ends the file here, and records follow it that the game never reads: ";
+      break;
+    case game::ScoreDamage::Kind::BeyondKept:
+      what = "the entries from here on are more than the " + std::to_string(game::kHighScoreEntries) +
+             " high scores and " + std::to_string(game::kWinnerEntries) + " winners the game keeps: ";
+      break;
   }
-  findings.Error(game::kScoreFile, line, what + kDamageOutcome);
+  findings.Error(game::kScoreFile, damage.line, what + kDamageOutcome);
 }
 
 }  // namespace
@@ -63,47 +70,25 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
     return;
   }
 
-  // Read as the scores screen reads it: the end is tested before each
-  // record of three items.
+  // Read as the scores screen reads it; a value that is none the game
+  // writes is told once an entry, and a record already told as damage is not
+  // told again.
   console::ItemReader reader(*file.bytes);
-  game::EntryReader entries;
-  std::vector<int> recordLines;  // the line of each record read
-  int shown = 0;
   bool entryFlagged = false;  // the entry being read was told of a wrong value
-  for (;;) {
-    if (reader.AtEnd() || !game::ReadsAnotherEntry(shown)) break;
-    const int lineBefore = reader.Line();
-    std::optional<bank::NumberItem> length = bank::ReadNumberItem(reader);
-    if (!length) {
-      findings.Error(game::kScoreFile, lineBefore,
-                     std::string("only blanks or empty lines follow the last record, so the game reads past the end and ") +
-                         StopsWith(console::FileErrorKind::InputPastEndOfFile) + " on the scores screen; delete them");
-      return;
-    }
-    std::optional<bank::TextItem> title = bank::ReadTextItem(reader);
-    std::optional<bank::TextItem> value = title ? bank::ReadTextItem(reader) : std::nullopt;
-    if (!value) {
-      findings.Error(game::kScoreFile, length->line,
-                     "the record is cut short: a record holds a name length, a title and a value, so " +
-                         GameStops(console::FileErrorKind::InputPastEndOfFile) +
-                         " on the scores screen; delete the damaged entry (an empty score.dat is valid)");
-      return;
-    }
-    recordLines.push_back(length->line);
-    const game::EntryReader::Result read =
-        entries.Take(length->value, title->text, value->text, value->closedByEnd);
-    for (const game::ScoreDamage& damage : read.damage) ReportDamage(findings, damage, recordLines);
-    // A value that is none the game writes is told once an entry; a record
-    // already told as damage is not told again.
-    // A bad name length is damage that ends at this record too.
-    bool currentDamaged = false;
-    for (const game::ScoreDamage& damage : read.damage) {
-      if (damage.firstRecord + damage.recordCount == static_cast<int>(recordLines.size())) currentDamaged = true;
+  const game::ScoreFileRead read = game::ReadScoreFile(reader, [&](const game::ScoreRecordSeen& seen) {
+    console::ItemReader items = seen.atRecord;
+    const std::optional<bank::NumberItem> length = bank::ReadNumberItem(items);
+    const std::optional<bank::TextItem> title = bank::ReadTextItem(items);
+    const std::optional<bank::TextItem> value = bank::ReadTextItem(items);
+    bool currentDamaged = false;  // a damage that ends at this record
+    for (const game::ScoreDamage& damage : seen.result.damage) {
+      if (damage.firstRecord + damage.recordCount == seen.index + 1) currentDamaged = true;
       entryFlagged = false;
     }
     if (!currentDamaged && !entryFlagged) {
-      const bool sound = length->plain && (read.entry ? StoredValue(value->text, game::kLowestScore, game::kHighestScore)
-                                                      : StoredValue(value->text, 1, 255));
+      const bool sound =
+          length->plain && (seen.result.entry ? StoredValue(value->text, game::kLowestScore, game::kHighestScore)
+                                              : StoredValue(value->text, 1, 255));
       if (!sound) {
         entryFlagged = true;
         findings.Warning(game::kScoreFile, length->line,
@@ -113,12 +98,9 @@ void CheckScoreFile(const FolderFiles& folder, Findings& findings) {
                              "another program: delete the entry");
       }
     }
-    if (read.entry) {
-      ++shown;
-      entryFlagged = false;
-    }
-  }
-  if (std::optional<game::ScoreDamage> damage = entries.Finish()) ReportDamage(findings, *damage, recordLines);
+    if (seen.result.entry) entryFlagged = false;
+  });
+  for (const game::ScoreDamage& damage : read.damage) ReportDamage(findings, damage, read.recordLines);
 }
 
 }  // namespace check

@@ -115,9 +115,6 @@ class Console {
   std::string ReadText();
   float ReadNumber();
   bool AtEnd();
-  // True when the last ReadText was a quoted text closed only by the end of
-  // the file.
-  bool TextCutShort();
   // The reader of the file open for reading, for reading whole records at once.
   ItemReader& FileReader();
   void CloseFile();

@@ -206,8 +206,6 @@ bool Console::AtEnd() { return ReadingFile(file_).Reader().AtEnd(); }
 
 ItemReader& Console::FileReader() { return ReadingFile(file_).Reader(); }
 
-bool Console::TextCutShort() { return ReadingFile(file_).Reader().TextClosedByEnd(); }
-
 void Console::CloseFile() {
   if (!file_) return;
   std::unique_ptr<ItemFile> file = std::move(file_);

@@ -22,7 +22,10 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
 }  // namespace
 
 ItemReader::ItemReader(std::string_view bytes) : data_(WithoutByteOrderMark(bytes)) {
-  data_ = data_.substr(0, data_.find(kEndOfFileMark));
+  const std::size_t mark = data_.find(kEndOfFileMark);
+  if (mark == std::string_view::npos) return;
+  pastEndMark_ = data_.substr(mark + 1);
+  data_ = data_.substr(0, mark);
 }
 
 bool ItemReader::SkipToItem() {

@@ -30,11 +30,17 @@ class ItemReader {
   // True when no further byte can be read.
   bool AtEnd() const { return position_ >= data_.size(); }
 
+  // The bytes after the first end-of-file mark (the mark not included):
+  // the reader never reads them. Empty when the data has no mark.
+  std::string_view PastEndMark() const { return pastEndMark_; }
+
   // Where reading stands, for messages about a file: the 1-based line of the
   // reading position, and the line where the next item starts (the line of
   // the data's end when no item is left). CR LF, LF and CR each end a line.
   int Line() const { return LineAt(position_); }
   int NextItemLine() const;
+  // The line the data ends on (where an end-of-file mark stands, if any).
+  int EndLine() const { return LineAt(data_.size()); }
 
   // The bytes the last ReadText passed over between a closing double quote
   // and the comma or line end after it (empty after an unquoted text).
@@ -53,6 +59,7 @@ class ItemReader {
   int LineAt(std::size_t position) const;
 
   std::string_view data_;
+  std::string_view pastEndMark_;
   std::size_t position_ = 0;
   std::string_view passedOver_;
   bool textClosedByEnd_ = false;

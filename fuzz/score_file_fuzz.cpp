@@ -1,5 +1,5 @@
 // Any bytes as score.dat, shown and then updated with any players: reading
-// ends with both lists shown or with the console's "Input past end of file";
+// always ends with both lists shown (damage is left out, never an error);
 // what the update writes reads back without fault or damage, keeps at most ten high
 // scores and eight winners, each of 1 or more, and a further update with no
 // one to add leaves the file as it is.
@@ -48,9 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   try {
     game::ShowScoreTable(console, *state);
-  } catch (const console::FileError& error) {
-    if (error.Kind() != console::FileErrorKind::InputPastEndOfFile) std::abort();
-    return 0;
+  } catch (const console::FileError&) {
+    std::abort();
   }
   if (state->highScoreTable.highScores.size() > game::kHighScoreEntries || state->highScoreTable.winners.size() > game::kWinnerEntries) std::abort();
 

@@ -5,6 +5,7 @@
 
 #include "console/damaged_copy.h"
 #include "game/score_file.h"
+#include "game/score_file_reader.h"
 
 namespace game {
 
@@ -66,34 +67,19 @@ void ShowEntry(console::Console& console, int row, const ScoreEntry& entry, cons
   console.PrintText(entry.title, console::End::Newline);
 }
 
-// Reads score.dat entry by entry and shows each on its row: high scores on
-// rows 3-12, winners on rows 15-22. A record cut short ends the program
-// through the console's "Input past end of file". Mended: records the game
-// cannot have written are left out rather than shown and written back as a
-// garbled entry; the table notes that the file was damaged.
+// Reads score.dat and shows each entry on its row: high scores on rows
+// 3-12, winners on rows 15-22. Mended: records the game cannot have written,
+// a file cut anywhere, records after an end-of-file mark and entries past the
+// eighth winner are left out rather than shown and written back garbled or
+// ending the program; the table notes that the file was damaged.
 void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const BlankRuns& runs) {
-  table = HighScoreTable{};
   console.OpenRead(kScoreFile);
-  EntryReader reader;
-  int shown = 0;
-  for (;;) {
-    if (console.AtEnd() || !ReadsAnotherEntry(shown)) break;
-    const float nameLength = console.ReadNumber();
-    const std::string title = console.ReadText();
-    const std::string value = console.ReadText();
-    EntryReader::Result read = reader.Take(nameLength, title, value, console.TextCutShort());
-    if (!read.damage.empty()) table.damaged = true;
-    if (!read.entry) continue;
-    ++shown;
-    ShowEntry(console, 2 + shown, *read.entry, runs);
-    if (shown <= kHighScoreEntries)
-      table.highScores.push_back(std::move(*read.entry));
-    else
-      table.winners.push_back(std::move(*read.entry));
-  }
-  // An entry that the file ends inside is damage too.
-  if (reader.Finish()) table.damaged = true;
+  table = ReadScoreFile(console.FileReader()).table;
   console.CloseFile();
+  for (std::size_t k = 0; k < table.highScores.size(); ++k)
+    ShowEntry(console, 3 + static_cast<int>(k), table.highScores[k], runs);
+  for (std::size_t k = 0; k < table.winners.size(); ++k)
+    ShowEntry(console, 15 + static_cast<int>(k), table.winners[k], runs);
 }
 
 ScoreEntry EntryOf(const Player& player) { return ScoreEntry{player.name, player.score, player.title}; }

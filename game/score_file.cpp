@@ -90,10 +90,14 @@ EntryReader::Result EntryReader::Take(float nameLength, std::string_view title, 
   return result;
 }
 
-std::optional<ScoreDamage> EntryReader::Finish() {
-  if (length_ == 0) return std::nullopt;
+std::optional<ScoreDamage> EntryReader::Finish(bool recordCut) {
+  const int cutRecords = recordCut ? 1 : 0;
+  if (length_ == 0) {
+    if (!recordCut) return std::nullopt;
+    return ScoreDamage{ScoreDamage::Kind::EndInsideEntry, taken_, cutRecords};
+  }
   const ScoreDamage damage{cutShort_ ? ScoreDamage::Kind::CutShort : ScoreDamage::Kind::EndInsideEntry, firstRecord_,
-                           taken_ - firstRecord_};
+                           taken_ + cutRecords - firstRecord_};
   CloseEntry();
   return damage;
 }

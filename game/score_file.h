@@ -45,11 +45,14 @@ struct ScoreDamage {
     BadLength,       // the record's name length is not a whole number 1-255
     LengthChanged,   // a record within the entry has another name length
     CutShort,        // the entry's last text was closed by the end of the file
-    EndInsideEntry,  // the file ends before the entry's score record
+    EndInsideEntry,  // the file ends before the entry's score record, or inside a record
+    PastEndMark,     // records follow an end-of-file mark, which the reader honours
+    BeyondKept,      // entries follow the last one the scores screen reads
   };
   Kind kind = Kind::BadLength;
   int firstRecord = 0;  // 0-based, counted over the whole file
   int recordCount = 0;
+  int line = 0;         // 1-based, where it starts; set by ReadScoreFile
 };
 
 // Collects the records of one entry after another. An entry is kept only
@@ -65,8 +68,10 @@ class EntryReader {
   // Takes the three items of one record; textCutShort: its last text was
   // closed by the end of the file.
   Result Take(float nameLength, std::string_view title, std::string_view valueText, bool textCutShort = false);
-  // At the end of the file: the entry left unfinished, if any.
-  std::optional<ScoreDamage> Finish();
+  // At the end of the file: the entry left unfinished, if any. recordCut:
+  // the file ended inside a record (before its three items), which then
+  // belongs to the damage too.
+  std::optional<ScoreDamage> Finish(bool recordCut = false);
 
  private:
   void Start(float nameLength, std::string_view valueText, std::vector<ScoreDamage>& damage);

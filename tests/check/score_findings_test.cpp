@@ -1,5 +1,6 @@
 // What the checker finds in score.dat, read as the scores screen reads it.
 
+#include "check/checks.h"
 #include "tests/check/check_test_support.h"
 
 namespace check_test {
@@ -21,14 +22,15 @@ TEST(ScoreFindingsTest, TheFileAsTheScoresScreenReadsIt) {
         "questions load, and the game stops with \"File not found\"; create an empty score.dat"},
        1},
       {"empty is sound", {Write("score.dat", "")}, {}, 0},
-      {"a record cut short", {Write("score.dat", Lines({kAnn[0], kAnn[1], "3,\"Whiz Kid\""}))},
-       {"score.dat:3: error: the record is cut short: a record holds a name length, a title and a value, so the game "
-        "stops with \"Input past end of file\" on the scores screen; delete the damaged entry (an empty score.dat is "
-        "valid)"},
-       1},
-      {"an empty line after the last record", {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2], kAnn[3], ""}))},
-       {"score.dat:5: error: only blanks or empty lines follow the last record, so the game reads past the end and stops "
-        "with \"Input past end of file\" on the scores screen; delete them"},
+      {"a record cut short", {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2], kAnn[3], "3,\"Whiz Kid\""}))},
+       {"score.dat:5: error: the file ends inside the entry that starts here, before its score: " + kLeftOut}, 1},
+      {"an empty line after the last record is sound",
+       {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2], kAnn[3], ""}))}, {}, 0},
+      {"an end-of-file mark as the last byte is sound", {Write("score.dat", Lines(kAnn) + "\x1A")}, {}, 0},
+      {"an end-of-file mark before records",
+       {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2], kAnn[3]}) + "\x1A" + Lines(kAnn))},
+       {"score.dat:5: error: an end-of-file mark (code 26) ends the file here, and records follow it that the game "
+        "never reads: " + kLeftOut},
        1},
       {"a byte-order mark before the first record", {Write("score.dat", "\xEF\xBB\xBF" + Lines(kAnn))}, {}, 0},
       {"the file ends inside an entry", {Write("score.dat", Lines({kAnn[0], kAnn[1], kAnn[2]}))},
@@ -57,7 +59,32 @@ TEST(ScoreFindingsTest, TheFileAsTheScoresScreenReadsIt) {
         "or score times 137), so the entry shows a wrong name or score; the file was damaged or written by another "
         "program: delete the entry"},
        0},
+      {"more entries than the game keeps",
+       {Write("score.dat", [] {
+          std::string eighteen;
+          for (int k = 0; k < 18; ++k) eighteen += Lines(kAnn);
+          return eighteen + Lines(kAnn) + Lines(kAnn);
+        }())},
+       {"score.dat:73: error: the entries from here on are more than the 10 high scores and 8 winners the game keeps: " +
+        kLeftOut},
+       1},
   });
+}
+
+TEST(ScoreFindingsTest, AFileCutAtAnyByteIsAnErrorUnlessItEndsAfterAWholeEntry) {
+  const std::string bytes = Lines(kAnn) + Lines(kAnn);
+  const std::size_t entryEnd = Lines(kAnn).size();
+  test_support::WorkingFolder folder;
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    test_support::WriteFile(folder.Path() / "score.dat", bytes.substr(0, cut));
+    check::Findings findings;
+    check::CheckScoreFile(check::FolderFiles(folder.Path()), findings);
+    // The line end after an entry's last closing quote is no part of it.
+    const bool whole = cut == 0 || (cut >= entryEnd - 2 && cut <= entryEnd) || cut >= bytes.size() - 2;
+    EXPECT_EQ(check::ErrorCount(findings.All()), whole ? 0 : 1);
+    for (const check::Finding& finding : findings.All()) EXPECT_EQ(finding.file, "score.dat");
+  }
 }
 
 }  // namespace

@@ -167,18 +167,37 @@ TEST(ScoresScreen, AMissingFileEndsTheFirstStartWithTheErrorReport) {
   EXPECT_FALSE(withoutScores.HasFile("score.dat"));
 }
 
-TEST(ScoresScreen, ARecordCutShortEndsWithInputPastEndOfFile) {
-  RunOptions options;
-  options.fixture = "basic";
-  const std::string damaged = "3,\"Worm\",\" 8905\"\r\n3,\"Worm\"\r\n";
-  options.files["score.dat"] = damaged;
-  auto result = RunScript(kToBoard, options);
-  EXPECT_EQ(result.exitStatus, 1);
-  bool found = false;
-  for (int row = 1; row <= 25; ++row)
-    found = found || result.Last().Row(row).find("Input past end of file") != std::string::npos;
-  EXPECT_TRUE(found);
-  EXPECT_EQ(result.ReadFile("score.dat"), damaged);
+TEST(ScoresScreen, AFileCutAtAnyByteStartsPlaysAndSavesAndTheCheckerNamesTheDamage) {
+  // Al with 90 and Jo with 30: the file as the game writes it.
+  const std::string al = "2,\"Nerd\",\" 8905\"\r\n2,\"Nerd\",\" 14796\"\r\n2,\"Nerd\",\" 12330\"\r\n";
+  const std::string jo = "2,\"Worm\",\" 10138\"\r\n2,\"Worm\",\" 15207\"\r\n2,\"Worm\",\" 4110\"\r\n";
+  const std::string bytes = al + jo;
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    const std::string kept = bytes.substr(0, cut);
+    // An entry is whole once its last closing quote is in; its line end is
+    // no part of it.
+    const bool alWhole = cut >= al.size() - 2, joWhole = cut >= bytes.size() - 2;
+    const bool damaged = !(cut == 0 || (alWhole && cut <= al.size()) || joWhole);
+    RunOptions options;
+    options.fixture = "basic";
+    options.files["score.dat"] = kept;
+    auto check = e2e::RunArguments({"--check"}, options);
+    EXPECT_EQ(check.exitStatus, damaged ? 1 : 0) << check.stdoutText;
+    EXPECT_EQ(check.stdoutText.find("score.dat:") != std::string::npos, damaged) << check.stdoutText;
+    auto result = RunScript(kToBoard + kSixtyPoints + "keys e\ndump menu\nkeys x\n", options);
+    ASSERT_EQ(result.exitStatus, 0) << result.stderrText;
+    const Dump& menu = result.Find("menu");
+    std::vector<Entry> shown;
+    if (alWhole) shown.push_back({"Al", " 90", "Nerd"});
+    shown.push_back({"Bob", " 60", "Ameboe"});
+    if (joWhole) shown.push_back({"Jo", " 30", "Worm"});
+    for (std::size_t k = 0; k < shown.size(); ++k)
+      EXPECT_EQ(menu.Row(3 + static_cast<int>(k)), EntryRow(shown[k].name, shown[k].score, shown[k].title));
+    EXPECT_EQ(menu.Row(23).starts_with("Damaged file kept as score.dat.damaged"), damaged) << menu.Row(23);
+    EXPECT_EQ(result.ReadFile("score.dat.damaged"), damaged ? kept : "");
+    EXPECT_NE(result.ReadFile("score.dat").find("\" 8220\""), std::string::npos);  // Bob's 60 saved
+  }
 }
 
 TEST(ScoresScreen, DamagedValuesAreShownAndWrittenBackAsDefinedOnes) {

@@ -252,8 +252,11 @@ TEST_F(HighScoresTest, ReadingStopsAfterTheEighthWinner) {
   EXPECT_EQ(Row(23), std::string(40, ' '));
   EXPECT_FALSE(console.FileOpen());
 
+  // The ninth winner is no entry the game keeps: it is damage, kept aside.
   UpdateScoreTable(console, state);
   EXPECT_EQ(ScoreFileBytes(), StoredText(Join(ten, Entries("W", 8, 100))));
+  EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), StoredText(Join(ten, nine)));
+  EXPECT_EQ(Row(23).substr(0, 38), "Damaged file kept as score.dat.damaged");
 }
 
 TEST_F(HighScoresTest, TheSecondShowingClearsWiderAndLeavesUnreachedRows) {
@@ -271,19 +274,6 @@ TEST_F(HighScoresTest, TheSecondShowingClearsWiderAndLeavesUnreachedRows) {
   // The entries of 0 were dropped; a row no entry reaches keeps the first showing.
   EXPECT_EQ(Row(6), EntryRow("Lost", " 0", "Zero..."));
   EXPECT_EQ(state.highScoreTable.highScores.size(), 3u);
-}
-
-TEST_F(HighScoresTest, ARecordCutShortEndsWithInputPastEndOfFile) {
-  for (const char* bytes : {"3,\"Worm\"\r\n", "3\r\n", "1,\"Worm\",\" 8905\"\r\n1,\"Worm\""}) {
-    WriteScoreFile(bytes);
-    try {
-      ShowScoreTable(console, state);
-      ADD_FAILURE() << "no error for " << bytes;
-    } catch (const console::FileError& error) {
-      EXPECT_STREQ(error.what(), "Input past end of file") << bytes;
-    }
-    console.AbandonFile();
-  }
 }
 
 TEST_F(HighScoresTest, AMissingFileEndsWithFileNotFound) {
@@ -324,6 +314,12 @@ TEST_F(HighScoresTest, DamageIsLeftOutAndTheOldBytesAreKeptBesideTheFile) {
        "2,\"Whiz\",\" 8905\"\r\n1,\"Whiz\",\" 8905\"\r\n" + annText, true},
       {"the file cut inside its last value", annText + "3,\"Nerd\",\" 9042\"\r\n3,\"Nerd\",\" 1", true},
       {"the file ends inside an entry", annText + "3,\"Nerd\",\" 9042\"\r\n", true},
+      {"the file ends after a record's title", annText + "3,\"Worm\"\r\n", true},
+      {"the file ends after a record's name length", annText + "3\r\n", true},
+      {"the file ends inside a second entry's title", annText + "1,\"Worm\",\" 8905\"\r\n1,\"Wo", true},
+      {"blank lines after the last record", annText + "\r\n  \r\n", false},
+      {"an end-of-file mark as the last byte", annText + "\x1A", false},
+      {"an end-of-file mark between entries", annText + "\x1A" + StoredText({{"Bo", 40, "Worm"}}), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -345,6 +341,38 @@ TEST_F(HighScoresTest, DamageIsLeftOutAndTheOldBytesAreKeptBesideTheFile) {
     EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), c.stored);
     EXPECT_EQ(test_support::ReadFile("score.dat.damaged.2"), c.stored);
     EXPECT_EQ(Row(23).substr(0, 40), "Damaged file kept as score.dat.damaged.2");
+  }
+}
+
+TEST_F(HighScoresTest, AFileCutAtAnyByteKeepsItsWholeEntriesAndTheRestAside) {
+  const std::vector<ScoreEntry> stored = {{"Al", 90, "Nerd"}, {"Bo", 60, "Worm"}, {"Cy", 30, "Zero..."}};
+  const std::string bytes = StoredText(stored);
+  // Where each entry's last closing quote and its line end stand.
+  std::vector<std::size_t> quoteEnds, lineEnds;
+  for (std::size_t k = 1; k <= stored.size(); ++k) {
+    lineEnds.push_back(StoredText(std::vector<ScoreEntry>(stored.begin(), stored.begin() + static_cast<long>(k))).size());
+    quoteEnds.push_back(lineEnds.back() - 2);
+  }
+  const ScoreEntry player{"Dee", 10, "Zero..."};
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    std::filesystem::remove("score.dat.damaged");
+    const std::string kept = bytes.substr(0, cut);
+    std::vector<ScoreEntry> whole;
+    std::size_t wholeEnd = 0;
+    for (std::size_t k = 0; k < stored.size() && quoteEnds[k] <= cut; ++k) {
+      whole.push_back(stored[k]);
+      wholeEnd = lineEnds[k];
+    }
+    const bool damaged = cut > wholeEnd;
+    WriteScoreFile(kept);
+    state = GameState{};
+    SetPlayers({player});
+    console.ClearScreen();
+    ASSERT_NO_THROW(ShowAndUpdate());
+    EXPECT_EQ(ScoreFileBytes(), StoredText(Join(whole, {player})));
+    EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), damaged ? kept : "");
+    EXPECT_EQ(Row(23).substr(0, 38) == "Damaged file kept as score.dat.damaged", damaged);
   }
 }
 

@@ -23,7 +23,7 @@ struct ReadOut {
 };
 
 std::string DamageText(const ScoreDamage& damage) {
-  const char* kinds[] = {"length", "changed", "cut", "end"};
+  const char* kinds[] = {"length", "changed", "cut", "end", "mark", "beyond"};
   return std::string(kinds[static_cast<int>(damage.kind)]) + " " + std::to_string(damage.firstRecord) + "+" +
          std::to_string(damage.recordCount);
 }
