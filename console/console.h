@@ -138,6 +138,8 @@ class Console {
   ScreenMemory& MutableScreen() { return screen_; }
 
  private:
+  // keyboard.cpp
+  std::string KeyOfPoll(std::optional<std::string> key);
   // text_screen.cpp
   void PutCharacter(std::uint8_t code);
   void AdvanceRow();

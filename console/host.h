@@ -1,7 +1,9 @@
 #pragma once
-// The platform under the console: the window host and the scripted headless
-// host implement this. It is only the outside world; the console owns all
-// screen, key, quit-key and music logic.
+// The platform under the console: the window (host/sdl), the browser page
+// (host/web) and the text terminal (host/terminal), each a driver under the
+// shared real-time host (host/realtime), and the scripted headless runner
+// (host/headless) implement this. It is only the outside world; the console
+// owns all screen, key, quit-key and music logic.
 
 #include <optional>
 #include <string>
@@ -36,6 +38,13 @@ class Host {
   // tick. May wait, but never longer than until the next tick (1/18.2 s).
   // Throws RunEnd when the run is over (window closed, script exhausted).
   virtual std::optional<std::string> PollKey() = 0;
+
+  // The same, where nothing on the screen or in the game changes by itself
+  // until a key comes (no timer or animation shown): the host may wait past
+  // the tick, until a key, and only wake for what is its own (the blink
+  // phase, the sound device). It may still come back with nullopt; the
+  // caller polls again. The headless host counts it as one PollKey.
+  virtual std::optional<std::string> AwaitKey() { return PollKey(); }
 
   // Seconds since local midnight, not yet stepped to clock ticks.
   virtual double TimeOfDaySeconds() = 0;

@@ -15,7 +15,11 @@ const std::string kQuitKey("\0\x44", 2);  // F10
 // is empty, so polling ahead would run commands before the program waits.
 std::string Console::ReadKey() {
   Present();
-  std::optional<std::string> key = host_.PollKey();
+  return KeyOfPoll(host_.PollKey());
+}
+
+// The key a poll gave as ReadKey returns it: F10 is the quit key's.
+std::string Console::KeyOfPoll(std::optional<std::string> key) {
   if (!key) return {};
   if (*key != kQuitKey) return *key;
   switch (quitKey_) {
@@ -31,9 +35,11 @@ std::string Console::ReadKey() {
   return {};
 }
 
+// Nothing changes on the screen until the key: the host may sleep until it.
 std::string Console::WaitForKey() {
   for (;;) {
-    std::string key = ReadKey();
+    Present();
+    std::string key = KeyOfPoll(host_.AwaitKey());
     if (!key.empty()) return key;
   }
 }

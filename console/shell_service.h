@@ -1,7 +1,9 @@
 #pragma once
 // The seam for the command shell, which does not fit the host interface:
-// the window host runs a real shell in a pseudo-terminal, the headless host
-// records the call.
+// the window runs a real shell in a pseudo-terminal on the game's screen
+// (host/shell), the terminal gives itself to the player's shell and takes
+// itself back, the page says it has none and waits for a key, the headless
+// host records the call.
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_host.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -9,8 +10,6 @@
 #include "console/sound_queue_timing.h"
 #include "host/keyboard/pc_keys.h"
 #include "host/sdl/key_mapping.h"
-#include "host/realtime/tick_schedule.h"
-#include "host/realtime/time_of_day.h"
 #include "host/sdl/window_icon.h"
 #include "host/sdl/x11_window.h"
 
@@ -86,7 +85,8 @@ long long EpochMicroseconds() {
 
 }  // namespace
 
-SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMuted_(settings.mute) {
+SdlHost::SdlHost(const WindowSettings& settings)
+    : RealtimeHost(false, settings.noBlink), settings_(settings), startMuted_(settings.mute) {
   SDL_SetHint(SDL_HINT_APP_NAME, "Quizzardly");
   if (NoDisplay()) throw WindowUnavailable(kNoDisplay);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
@@ -127,7 +127,6 @@ SdlHost::SdlHost(const WindowSettings& settings) : settings_(settings), startMut
   }
   if (settings_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  openedAt_ = Clock::now();
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   SDL_UpdateWindowSurface(window_);
   UpdateTitle();
@@ -160,28 +159,6 @@ void SdlHost::OpenAudio() {
   }
 }
 
-void SdlHost::Present(const console::ScreenMemory& screen) {
-  if (!hasScreen_ || !(screen == shown_)) {
-    shown_ = screen;
-    hasScreen_ = true;
-    keyTakenSinceChange_ = false;
-    usesBlink_ = console::ChangesWithBlink(shown_, settings_.noBlink);
-    dirty_ = true;
-  }
-  RefreshIfDue();
-}
-
-void SdlHost::RefreshIfDue() {
-  if (!hasScreen_) return;
-  const bool visible = BlinkVisibleNow();
-  if (usesBlink_ && visible != shownBlinkVisible_) dirty_ = true;
-  if (dirty_) Draw(visible);
-}
-
-bool SdlHost::BlinkVisibleNow() const {
-  return BlinkVisibleAt(std::chrono::duration<double>(Clock::now() - openedAt_).count());
-}
-
 FrameLayout SdlHost::LayoutOn(const SDL_Surface& surface, const console::Picture& picture) const {
   // The window may be smaller than the surface SDL gives it (a switch to full
   // screen that no window manager carried out): the picture fits the window.
@@ -191,16 +168,16 @@ FrameLayout SdlHost::LayoutOn(const SDL_Surface& surface, const console::Picture
   return LayoutFrame(std::min(widthPx, surface.w), std::min(heightPx, surface.h), picture.widthPx, picture.heightPx);
 }
 
-void SdlHost::Draw(bool blinkVisible) {
+bool SdlHost::ShowFrame(const console::ScreenMemory& screen, bool blinkVisible) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
-  if (!surface || surface->w <= 0 || surface->h <= 0) return;  // drawn again when shown
+  if (!surface || surface->w <= 0 || surface->h <= 0) return false;  // drawn again when shown
   console::RenderOptions options;
   options.blinkVisible = blinkVisible;
   options.noBlink = settings_.noBlink;
-  const console::Picture picture = console::RenderScreen(shown_, options);
+  const console::Picture picture = console::RenderScreen(screen, options);
   const FrameLayout layout = LayoutOn(*surface, picture);
-  const std::uint32_t borderRgb = console::BorderRgb(shown_);
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const std::uint32_t borderRgb = console::BorderRgb(screen);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
     scaler_.Draw(picture, layout, borderRgb, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
   } else {
@@ -211,8 +188,6 @@ void SdlHost::Draw(bool blinkVisible) {
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);
-  shownBlinkVisible_ = blinkVisible;
-  dirty_ = false;
   ++framesDrawn_;
   if (settings_.benchTimings) {
     if (framesDrawn_ == 1) std::fprintf(stderr, "bench first-frame-epoch-us %lld\n", EpochMicroseconds());
@@ -224,6 +199,7 @@ void SdlHost::Draw(bool blinkVisible) {
   }
   // The audio device opens once the first frame is up, so it does not delay it.
   if (framesDrawn_ == 1) OpenAudio();
+  return true;
 }
 
 console::Picture SdlHost::ReadWindow() {
@@ -243,7 +219,7 @@ console::Picture SdlHost::ReadWindow() {
 
 FrameLayout SdlHost::Layout() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  const console::Picture picture = console::RenderScreen(shown_);
+  const console::Picture picture = console::RenderScreen(Shown());
   if (!surface) return LayoutFrame(0, 0, picture.widthPx, picture.heightPx);
   return LayoutOn(*surface, picture);
 }
@@ -265,14 +241,15 @@ void SdlHost::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-          dirty_ = true;
+          Redraw();
           break;
         default: break;
       }
       break;
     case SDL_KEYDOWN: HandleKey(event.key); break;
     case SDL_TEXTINPUT:
-      for (std::string& key : KeysOfText(event.text.text)) PushKey(std::move(key));
+      // Text committed at once (an input method's) arrives as one burst.
+      KeysArrived(KeysOfText(event.text.text));
       break;
     default: break;
   }
@@ -295,12 +272,12 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
     case WindowShortcut::None: break;
   }
   std::string game = KeyOfPress(key.keysym);
-  if (!game.empty()) PushKey(std::move(game));
+  if (!game.empty()) KeysArrived({std::move(game)});
 }
 
-void SdlHost::PushKey(std::string key) {
-  if (keys_.size() >= kKeyBufferSize) return;
-  keys_.push_back(std::move(key));
+void SdlHost::KeysArrived(std::vector<std::string> keys) {
+  if (keys.empty()) return;
+  Keys().Arrived(std::move(keys));
   if (settings_.benchTimings && !keyArrivedAt_) keyArrivedAt_ = Clock::now();
 }
 
@@ -308,7 +285,7 @@ void SdlHost::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
-  dirty_ = true;
+  Redraw();
 }
 
 void SdlHost::ToggleMute() {
@@ -321,50 +298,22 @@ bool SdlHost::Muted() const { return audio_ ? audio_->Muted() : startMuted_; }
 
 void SdlHost::UpdateTitle() { SDL_SetWindowTitle(window_, Muted() ? "Quizzardly (sound off)" : "Quizzardly"); }
 
-void SdlHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
+void SdlHost::AwaitInput(Clock::time_point until) {
   SDL_Event event;
-  for (;;) {
-    while (SDL_PollEvent(&event)) Handle(event);
-    if (WindowGoneSinceLastAsked()) LoseWindow();
-    RefreshIfDue();
-    if (stopAtKey && !keys_.empty()) return;
-    const Clock::time_point now = Clock::now();
-    if (now >= deadline) return;
-    Clock::time_point wakeAt = deadline;
-    if (audio_) {
-      const double refill = audio_->RenderAhead();
-      wakeAt = std::min(wakeAt, now + SecondsAsDuration(std::min(refill, 3600.0)));
-    }
-    if (hasScreen_ && usesBlink_) {
-      const double sinceOpened = std::chrono::duration<double>(now - openedAt_).count();
-      wakeAt = std::min(wakeAt, now + SecondsAsDuration(SecondsToNextBlinkChange(sinceOpened)));
-    }
-    // Rounded up, so the wait ends just after the moment and never spins.
-    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(1, waitMs)))) Handle(event);
+  bool arrived = false;
+  while (SDL_PollEvent(&event)) {
+    Handle(event);
+    arrived = true;
   }
+  if (WindowGoneSinceLastAsked()) LoseWindow();
+  if (arrived) return;
+  // Rounded up, so the wait ends just after the moment and never spins.
+  const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (waitMs <= 0) return;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(waitMs, INT_MAX)))) Handle(event);
 }
 
-std::optional<std::string> SdlHost::PollKey() {
-  if (keys_.empty()) {
-    const double toTick = SecondsToNextTick(TimeOfDaySeconds());
-    WaitUntil(Clock::now() + SecondsAsDuration(toTick), true);
-  }
-  if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  keyTakenSinceChange_ = true;
-  return key;
-}
-
-double SdlHost::TimeOfDaySeconds() { return LocalTimeOfDaySeconds(); }
-
-void SdlHost::Sleep(double seconds) {
-  const double wait = console::CleanLength(seconds);
-  WaitUntil(Clock::now() + SecondsAsDuration(wait), false);
-}
-
-void SdlHost::WaitNextTick() { Sleep(SecondsToNextTick(TimeOfDaySeconds())); }
+double SdlHost::FeedAudio() { return audio_ ? audio_->RenderAhead() : kForeverSeconds; }
 
 void SdlHost::QueueSound(const console::SoundEvent& sound) {
   OpenAudio();
@@ -372,15 +321,5 @@ void SdlHost::QueueSound(const console::SoundEvent& sound) {
 }
 
 double SdlHost::SoundQueueSeconds() { return audio_ ? audio_->QueueSeconds() : 0.0; }
-
-void SdlHost::Linger(double seconds) {
-  if (closed_) return;
-  keys_.clear();
-  try {
-    WaitUntil(Clock::now() + SecondsAsDuration(seconds), true);
-  } catch (const console::RunEnd&) {
-    // Closing the window ends the wait as a key would.
-  }
-}
 
 }  // namespace host

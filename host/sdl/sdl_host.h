@@ -1,11 +1,11 @@
 #pragma once
 // The window host: the screen memory drawn in an SDL2 window, keys from the
-// keyboard, the clock from the time of day, the speaker on the audio device.
+// keyboard, the speaker on the audio device; a driver under the shared
+// real-time host, which keeps the clock, the keys and the frame gate.
 
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "console/host.h"
 #include "console/render.h"
 #include "console/screen_memory.h"
+#include "host/realtime/realtime_host.h"
 #include "host/sdl/frame_scaler.h"
 #include "host/sdl/sdl_audio.h"
 
@@ -35,7 +36,7 @@ class WindowUnavailable : public std::runtime_error {
   explicit WindowUnavailable(const std::string& reason) : std::runtime_error(reason) {}
 };
 
-class SdlHost : public console::Host {
+class SdlHost : public RealtimeHost {
  public:
   // Opens the window; throws WindowUnavailable when it cannot.
   explicit SdlHost(const WindowSettings& settings);
@@ -43,55 +44,38 @@ class SdlHost : public console::Host {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  // Draws the screen when it differs from the one shown or its blink phase
-  // is due; otherwise does nothing.
-  void Present(const console::ScreenMemory& screen) override;
-  // A key typed earlier, or waits for the next event or clock tick. Throws
-  // RunEnd{0} when the window is closed.
-  std::optional<std::string> PollKey() override;
-  double TimeOfDaySeconds() override;
-  // Keeps the window alive meanwhile; keys typed are kept for later polls.
-  void Sleep(double seconds) override;
-  void WaitNextTick() override;
   void QueueSound(const console::SoundEvent& sound) override;
   double SoundQueueSeconds() override;
 
-  // Keeps the last screen shown until a key is pressed, the window is
-  // closed or the seconds have passed.
-  void Linger(double seconds);
   // The window has been closed (the run ends with status 0).
   bool Closed() const { return closed_; }
-  // A key has been handed out since the screen last changed: the player has
-  // answered what it shows.
-  bool KeyTakenSinceScreenChanged() const { return keyTakenSinceChange_; }
 
   // The window's own pixels as last presented.
   console::Picture ReadWindow();
   // Where the picture is in the window now.
   FrameLayout Layout();
   // The blink phase the last frame was drawn in.
-  bool ShownBlinkVisible() const { return shownBlinkVisible_; }
+  using RealtimeHost::ShownBlinkVisible;
   // The number of frames drawn so far.
   long FramesDrawn() const { return framesDrawn_; }
   bool Muted() const;
   SdlAudio* Audio() { return audio_.get(); }
 
  private:
-  using Clock = std::chrono::steady_clock;
+  // The driver: draws the window's frame, waits for its events (a closed
+  // window throws RunEnd{0}), keeps the audio device fed.
+  bool ShowFrame(const console::ScreenMemory& screen, bool blinkVisible) override;
+  void AwaitInput(Clock::time_point until) override;
+  double FeedAudio() override;
+  bool EndedFromOutside() const override { return closed_; }
 
   void OpenAudio();
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
-  void PushKey(std::string key);
-  // Handles events and keeps the picture up to date until the deadline, or
-  // until a key is waiting when stopAtKey.
-  void WaitUntil(Clock::time_point deadline, bool stopAtKey);
-  void RefreshIfDue();
+  void KeysArrived(std::vector<std::string> keys);
   FrameLayout LayoutOn(const SDL_Surface& surface, const console::Picture& picture) const;
   // The window was destroyed by another program: the run ends as closed.
   [[noreturn]] void LoseWindow();
-  void Draw(bool blinkVisible);
-  bool BlinkVisibleNow() const;
   void ToggleFullscreen();
   void ToggleMute();
   void UpdateTitle();
@@ -104,16 +88,7 @@ class SdlHost : public console::Host {
   bool startMuted_;
   std::unique_ptr<SdlAudio> audio_;
 
-  console::ScreenMemory shown_{};
-  bool hasScreen_ = false;
-  bool usesBlink_ = false;  // a blinking cell or the cursor is on the screen
-  bool shownBlinkVisible_ = true;
-  bool dirty_ = true;
   long framesDrawn_ = 0;
-  Clock::time_point openedAt_;
-
-  std::deque<std::string> keys_;
-  bool keyTakenSinceChange_ = false;
   bool closed_ = false;
   bool windowLost_ = false;  // destroyed by another program
   std::optional<Clock::time_point> keyArrivedAt_;  // for benchTimings

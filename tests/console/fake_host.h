@@ -46,8 +46,10 @@ class FakeHost : public Host {
   // Number of Present calls and a copy of the last screen shown.
   int presentCount = 0;
   ScreenMemory lastScreen{};
-  // Number of PollKey calls, with and without a key.
+  // Number of PollKey calls, with and without a key (AwaitKey's among them),
+  // and of AwaitKey calls.
   int pollCount = 0;
+  int awaitCount = 0;
   // Empty polls since the last key was handed out.
   int emptyPollsInARow = 0;
 
@@ -84,6 +86,11 @@ class FakeHost : public Host {
     ++emptyPollsInARow;
     Advance(kTickSeconds);
     return std::nullopt;
+  }
+
+  std::optional<std::string> AwaitKey() override {
+    ++awaitCount;
+    return PollKey();
   }
 
   double TimeOfDaySeconds() override { return std::fmod(timeOfDaySeconds, kSecondsPerDay); }

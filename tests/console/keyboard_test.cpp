@@ -106,5 +106,20 @@ TEST_F(KeyboardTest, WaitForKeyPollsUntilAKeyOrTheEndOfTheRun) {
   EXPECT_EQ(host.pollCount, 1 + 6);
 }
 
+// A wait for a key may sleep until the key; a poll between other work (the
+// answer timer, an animation) may not.
+TEST_F(KeyboardTest, OnlyWaitForKeyLetsTheHostSleepUntilAKey) {
+  host.emptyPollLimit = 3;
+  host.Type({kF10, "a"});  // F10 disarmed: the wait goes on
+  EXPECT_EQ(console.WaitForKey(), "a");
+  EXPECT_EQ(host.awaitCount, 2);
+  EXPECT_EQ(host.presentCount, 2);  // the screen is shown before each wait
+  EXPECT_EQ(console.ReadKey(), "");
+  EXPECT_EQ(host.awaitCount, 2);
+  host.Type({"\r"});
+  EXPECT_EQ(console.InputLine(""), "");  // the entry waits for keys as well
+  EXPECT_EQ(host.awaitCount, 3);
+}
+
 }  // namespace
 }  // namespace console
