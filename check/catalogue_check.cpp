@@ -19,7 +19,7 @@ constexpr std::size_t kStemCharacters = 8;
 
 void CheckName(Findings& findings, const std::string& file, const bank::TextItem& item) {
   const std::string& name = item.text;
-  if (!CheckTextItem(findings, file, item, true)) return;
+  if (!CheckTextItem(findings, file, item, TextUse::Named)) return;
   if (name.empty()) {
     findings.Error(file, item.line,
                    "an empty name: the board shows no heading for it and the game looks for the files .qst "

@@ -57,8 +57,7 @@ void CheckRecordForm(Findings& findings, const std::string& file, const bank::Re
   CheckNumberItem(findings, file, record, inQuestionFile);
   if (!record.number.plain && !record.number.quoted) return;
   CheckRecordOnOneLine(findings, file, record);
-  // Answers are judged by what can be typed, which covers their characters.
-  CheckTextItem(findings, file, record.text, inQuestionFile);
+  CheckTextItem(findings, file, record.text, inQuestionFile ? TextUse::Shown : TextUse::Answer);
 }
 
 std::vector<Question> CheckQuestions(Findings& findings, const std::string& file, const bank::RecordFile& records) {

@@ -79,7 +79,7 @@ std::optional<NamedFile> CheckSettings(const FolderFiles& folder, Findings& find
   }
 
   CheckTimer(findings, *timer);
-  for (const bank::TextItem& text : texts) CheckTextItem(findings, bank::kSettingsFile, text, true);
+  for (const bank::TextItem& text : texts) CheckTextItem(findings, bank::kSettingsFile, text, TextUse::Named);
   CheckYesNo(findings, texts[0], "new-board",
              "only \"N\" keeps the categories for a new board, so every board draws new ones");
   CheckYesNo(findings, texts[5], "loading tune", "only \"Y\" plays the tune while the questions load");

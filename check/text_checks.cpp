@@ -12,9 +12,16 @@ bool Printable(char c) {
   return code >= 32 && code <= 126;
 }
 
+// The letters with accents the screen shows in code page 437: "\x80"-"\x9a"
+// (from C cedilla to U umlaut) and "\xa0"-"\xa5" (from a acute to N tilde).
+bool AccentedLetter(char c) {
+  const unsigned char code = static_cast<unsigned char>(c);
+  return (code >= 0x80 && code <= 0x9a) || (code >= 0xa0 && code <= 0xa5);
+}
+
 }  // namespace
 
-bool CheckTextItem(Findings& findings, std::string_view file, const bank::TextItem& item, bool printable) {
+bool CheckTextItem(Findings& findings, std::string_view file, const bank::TextItem& item, TextUse use) {
   const std::string& text = item.text;
   if (text.find_first_of("\r\n") != std::string::npos) {
     findings.Error(file, item.line,
@@ -45,15 +52,22 @@ bool CheckTextItem(Findings& findings, std::string_view file, const bank::TextIt
                          " holds a double quote: it reads as written here, but between double quotes, as "
                          "the game writes texts, it would end the text; use ' instead");
   }
-  if (printable) {
-    for (char c : text) {
-      if (Printable(c)) continue;
+  if (use == TextUse::Answer) return true;
+  for (char c : text) {
+    if (Printable(c)) continue;
+    if (AccentedLetter(c)) {
+      if (use == TextUse::Shown) continue;
+      findings.Warning(file, item.line,
+                       "the text " + Excerpt(text) + " holds " + Quoted(std::string(1, c)) +
+                           ", an accented letter, which the screen shows as a letter, but this text names files "
+                           "or is typed at the keyboard, where plain letters are surer; use plain letters");
+    } else {
       findings.Warning(file, item.line,
                        "the text " + Excerpt(text) + " holds " + Quoted(std::string(1, c)) +
                            ", a character outside printable ASCII, which the screen shows as a graphics "
                            "sign; use plain letters");
-      break;
     }
+    break;
   }
   return true;
 }

@@ -211,7 +211,7 @@ class Planner {
                           std::to_string(bank::kMaxQuestionLines) + "; shorten it");
       sound = false;
     }
-    for (const std::string& text : question.lines) check::CheckTextItem(findings_, file_, {text, line, ""}, true);
+    for (const std::string& text : question.lines) check::CheckTextItem(findings_, file_, {text, line, ""}, check::TextUse::Shown);
     return sound;
   }
 

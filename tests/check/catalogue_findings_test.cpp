@@ -76,8 +76,13 @@ TEST(CatalogueFindingsTest, Names) {
        {"cat.dat:4: error: an empty name: the board shows no heading for it and the game looks for the files .qst and "
         ".ans; remove it or write the name"},
        1},
-      {"a character outside printable ASCII", With({CatalogueWith({"Caf\x82"})}, CategoryFiles("Caf\x82")),
-       {"cat.dat:4: warning: the text \"Caf\\x82\" holds \"\\x82\", a character outside printable ASCII, which the "
+      {"an accented letter", With({CatalogueWith({"Caf\x82"})}, CategoryFiles("Caf\x82")),
+       {"cat.dat:4: warning: the text \"Caf\\x82\" holds \"\\x82\", an accented letter, which the screen shows as "
+        "a letter, but this text names files or is typed at the keyboard, where plain letters are surer; use plain "
+        "letters"},
+       0},
+      {"a character outside printable ASCII", With({CatalogueWith({"Caf\xb0"})}, CategoryFiles("Caf\xb0")),
+       {"cat.dat:4: warning: the text \"Caf\\xB0\" holds \"\\xB0\", a character outside printable ASCII, which the "
         "screen shows as a graphics sign; use plain letters"},
        0},
       {"a name without its closing double quote", {Write("cat.dat", Lines({"Rivers", "\"Planets", "Old Games\""}))},

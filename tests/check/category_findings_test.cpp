@@ -187,6 +187,16 @@ TEST(CategoryFindingsTest, HowRecordsAreWritten) {
        {"Rivers.qst:4: warning: the text \"On which river does Vienna\\x09stand?\" holds \"\\x09\", a character outside "
         "printable ASCII, which the screen shows as a graphics sign; use plain letters"},
        0},
+      {"a sign past the accented letters",
+       {Questions(Replaced(kRiversQuestions, 4, "3,\"On which river does Vienna\x9bstand?\""))},
+       {"Rivers.qst:4: warning: the text \"On which river does Vienna\\x9Bstand?\" holds \"\\x9B\", a character outside "
+        "printable ASCII, which the screen shows as a graphics sign; use plain letters"},
+       0},
+      // A question line is only read, and the screen shows these as the letters they are.
+      {"accented letters in a question",
+       {Questions(Replaced(kRiversQuestions, 4, "3,\"Which river flows past Orl\x82" "ans, \x80" "a\x9a, \xa0\xa5?\""))},
+       {},
+       0},
       {"a record without its number",
        {Questions(Replaced(kRiversQuestions, 4, "\"On which river does Vienna stand?\""))},
        {"Rivers.qst:4: error: the record starts with \"On which river does Vienna stand?\", not with a number: the game "
