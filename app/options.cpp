@@ -260,7 +260,7 @@ std::string HelpText() {
          "  --no-blink          show blinking text steadily, on a bright background\n"
          "\n"
          "The terminal (also chosen when there is no display and standard input and\n"
-         "output are a terminal; it needs 80 x 25, and a bigger one shows the\n"
+         "output are a terminal; it needs 80 x 24, and a bigger one shows the\n"
          "pictures sharper):\n"
          "  --terminal          play in this text terminal, locally or over SSH\n"
          "  --no-blink          as in the window\n"

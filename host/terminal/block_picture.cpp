@@ -43,50 +43,81 @@ Weights CoverageOf(const console::ScreenMemory& screen, double x0, double x1, do
   return weights;
 }
 
+// The patterns a cell may show: every quadrant pattern, or (half and full
+// blocks alone) blank, full, the upper, lower, left and right halves.
+constexpr int kHalfBlockPatterns[] = {0, 15, 3, 12, 5, 10};
+
+// The two colours, and which blocks take the ink, that cover the blocks best.
+struct CellChoice {
+  int ink = 0;
+  int paper = 0;
+  int pattern = 0;
+};
+
+CellChoice ChooseCell(const std::array<Weights, 4>& blocks, BlockGlyphs glyphs) {
+  CellChoice best;
+  double bestScore = -1;
+  // The paper is the lower colour number (the background where it is one
+  // of the two), so that equal pictures give equal cells.
+  for (int paper = 0; paper < 4; ++paper) {
+    for (int ink = paper; ink < 4; ++ink) {
+      if (glyphs == BlockGlyphs::Quadrants) {
+        // Each block takes whichever of the two covers more of it.
+        double score = 0;
+        int pattern = 0;
+        for (int block = 0; block < 4; ++block) {
+          const Weights& weights = blocks[static_cast<std::size_t>(block)];
+          score += std::max(weights[ink], weights[paper]);
+          if (weights[ink] > weights[paper]) pattern |= 1 << block;
+        }
+        if (score > bestScore) {
+          bestScore = score;
+          best = {ink, paper, pattern};
+        }
+        continue;
+      }
+      for (const int pattern : kHalfBlockPatterns) {
+        double score = 0;
+        for (int block = 0; block < 4; ++block) {
+          const Weights& weights = blocks[static_cast<std::size_t>(block)];
+          score += (pattern >> block & 1) ? weights[ink] : weights[paper];
+        }
+        if (score > bestScore) {
+          bestScore = score;
+          best = {ink, paper, pattern};
+        }
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 char32_t QuadrantCharacter(int blocks) { return kQuadrants[static_cast<std::size_t>(blocks & 15)]; }
 
-void DrawBlockPicture(const console::ScreenMemory& screen, const FrameArea& area, TerminalFrame& frame) {
+void DrawBlockPicture(const console::ScreenMemory& screen, const FrameArea& area,
+                      const std::vector<double>& rowEdgesPx, BlockGlyphs glyphs, TerminalFrame& frame) {
   std::array<std::uint8_t, 4> pcColour{};
   for (int number = 0; number <= 3; ++number) {
     pcColour[static_cast<std::size_t>(number)] = static_cast<std::uint8_t>(
         console::GraphicsColour(number, screen.graphicsBackground & 15, screen.paletteSet));
   }
   const double blockWidthPx = console::kGraphicsWidthPx / (2.0 * area.columns);
-  const double blockHeightPx = console::kGraphicsHeightPx / (2.0 * area.rows);
   for (int row = 0; row < area.rows; ++row) {
+    const double topPx = rowEdgesPx[static_cast<std::size_t>(row)];
+    const double blockHeightPx = (rowEdgesPx[static_cast<std::size_t>(row) + 1] - topPx) / 2;
     for (int column = 0; column < area.columns; ++column) {
       std::array<Weights, 4> blocks;
       for (int block = 0; block < 4; ++block) {
         const double x0 = (2 * column + (block & 1)) * blockWidthPx;
-        const double y0 = (2 * row + (block >> 1)) * blockHeightPx;
+        const double y0 = topPx + (block >> 1) * blockHeightPx;
         blocks[static_cast<std::size_t>(block)] = CoverageOf(screen, x0, x0 + blockWidthPx, y0, y0 + blockHeightPx);
       }
-      // The two colours that cover the cell's blocks best.
-      int bestInk = 0;
-      int bestPaper = 0;
-      double bestScore = -1;
-      // The paper is the lower colour number (the background where it is one
-      // of the two), so that equal pictures give equal cells.
-      for (int paper = 0; paper < 4; ++paper) {
-        for (int ink = paper; ink < 4; ++ink) {
-          double score = 0;
-          for (const Weights& weights : blocks) score += std::max(weights[ink], weights[paper]);
-          if (score > bestScore) {
-            bestScore = score;
-            bestInk = ink;
-            bestPaper = paper;
-          }
-        }
-      }
-      int pattern = 0;
-      for (int block = 0; block < 4; ++block) {
-        const Weights& weights = blocks[static_cast<std::size_t>(block)];
-        if (weights[bestInk] > weights[bestPaper]) pattern |= 1 << block;
-      }
-      std::uint8_t ink = pcColour[static_cast<std::size_t>(bestInk)];
-      std::uint8_t paper = pcColour[static_cast<std::size_t>(bestPaper)];
+      const CellChoice choice = ChooseCell(blocks, glyphs);
+      int pattern = choice.pattern;
+      std::uint8_t ink = pcColour[static_cast<std::size_t>(choice.ink)];
+      std::uint8_t paper = pcColour[static_cast<std::size_t>(choice.paper)];
       // At most two blocks in the ink: the commoner characters, and a cell of
       // one colour is a blank.
       if (std::popcount(static_cast<unsigned>(pattern)) > 2) {

@@ -39,15 +39,21 @@ struct TerminalFrame {
   bool operator==(const TerminalFrame&) const = default;
 };
 
+// The block characters the terminal's font has for pictures: the quadrants
+// of most fonts, or the half and full blocks alone (the Linux console).
+enum class BlockGlyphs { Quadrants, HalfBlocks };
+
 struct FrameOptions {
   bool noBlink = false;  // the blink bit gives a bright background instead
+  BlockGlyphs glyphs = BlockGlyphs::Quadrants;
 };
 
-// Every screen needs 80 x 25 terminal cells: 80 columns as they are, 40
-// columns as two terminal columns a cell, the graphics screen in block
-// characters two terminal columns by one row for each 8 x 8 text cell.
+// Every screen needs 80 columns: 80 columns as they are, 40 columns as two
+// terminal columns a cell, the graphics screen in block characters two
+// terminal columns by one row for each 8 x 8 text cell. Its 25 rows take 25
+// terminal rows, or 24 with one row folded onto a neighbour (row_fold.h).
 inline constexpr int kTerminalColumnsNeeded = 80;
-inline constexpr int kTerminalRowsNeeded = console::kRows;
+inline constexpr int kTerminalRowsNeeded = console::kRows - 1;
 
 // The screen centred in a terminal of this size; a terminal too small for
 // it gets the message asking for a bigger one.

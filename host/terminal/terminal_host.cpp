@@ -38,7 +38,9 @@ void TerminalHost::Handle(const InputEvent& event) {
       if (hasScreen_) Redraw();
       break;
     case InputEvent::Kind::Key:
-      // Keys typed while the screen cannot be seen are not taken.
+      // Keys typed while the screen cannot be seen are not taken, but F10
+      // leaves at once, as the message says.
+      if (frame_.tooSmall && event.key == FunctionKey(10)) Stop();
       if (frame_.tooSmall || keys_.size() >= kKeyBufferSize) break;
       keys_.push_back(event.key);
       break;

@@ -40,4 +40,17 @@ std::pair<char32_t, char32_t> WideCellCharacters(std::uint8_t code) {
   return {character, SecondColumn(code, character)};
 }
 
+void PutCharacter(TerminalFrame& frame, int row, int column, TerminalCell cell, std::uint8_t code, bool wide) {
+  if (!wide) {
+    cell.character = UnicodeOf(code);
+    frame.At(row, column) = cell;
+    return;
+  }
+  const auto [first, second] = WideCellCharacters(code);
+  cell.character = first;
+  frame.At(row, column) = cell;
+  cell.character = second;
+  frame.At(row, column + 1) = cell;
+}
+
 }  // namespace host

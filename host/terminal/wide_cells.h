@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "host/terminal/terminal_frame.h"
+
 namespace host {
 
 // The Unicode character of a CP437 code (code 0 is a blank).
@@ -14,5 +16,9 @@ char32_t UnicodeOf(std::uint8_t code);
 // arm of a box line) goes on in the second column, so that bars and frames
 // stay unbroken.
 std::pair<char32_t, char32_t> WideCellCharacters(std::uint8_t code);
+
+// A screen character in the colours of cell at this place of the frame: in
+// one terminal column, or, wide, over two.
+void PutCharacter(TerminalFrame& frame, int row, int column, TerminalCell cell, std::uint8_t code, bool wide);
 
 }  // namespace host

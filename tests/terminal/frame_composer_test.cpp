@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/terminal/block_picture.h"
 #include "host/terminal/terminal_frame.h"
@@ -82,7 +84,7 @@ TEST(FrameComposer, ATerminalTooSmallGetsTheMessage) {
   const struct {
     int rows;
     int columns;
-  } sizes[] = {{24, 80}, {25, 79}, {10, 40}, {3, 20}, {0, 0}};
+  } sizes[] = {{23, 80}, {24, 79}, {10, 40}, {3, 20}, {0, 0}};
   for (const auto& size : sizes) {
     const TerminalFrame frame = ComposeFrame(TextScreen(ScreenMode::Text80), size.rows, size.columns);
     EXPECT_TRUE(frame.tooSmall) << size.rows << "x" << size.columns;
@@ -93,9 +95,10 @@ TEST(FrameComposer, ATerminalTooSmallGetsTheMessage) {
   const TerminalFrame frame = ComposeFrame(TextScreen(ScreenMode::Text40), 20, 60);
   std::u32string all;
   for (int row = 0; row < frame.rows; ++row) all += RowText(frame, row) + U"\n";
-  EXPECT_NE(all.find(U"of at least 80 x 25;"), std::u32string::npos);
+  EXPECT_NE(all.find(U"of at least 80 x 24;"), std::u32string::npos);
   EXPECT_NE(all.find(U"this one is 60 x 20."), std::u32string::npos);
-  EXPECT_NE(all.find(U"Make it bigger to go on."), std::u32string::npos);
+  EXPECT_NE(all.find(U"Make it bigger to go on,"), std::u32string::npos);
+  EXPECT_NE(all.find(U"or leave with F10 or Ctrl+C."), std::u32string::npos);
 }
 
 ScreenMemory GraphicsScreen() {
@@ -143,12 +146,14 @@ TEST(FrameComposer, TheTextGridIsWrittenOverThePictureReadably) {
   EXPECT_EQ(frame.At(2, 9), (TerminalCell{U' ', 7, 1, false}));
   EXPECT_EQ(frame.At(2, 10).character, U'2');
   EXPECT_EQ(frame.At(2, 12).background, 5);  // the picture goes on beside the text
-  // Twice the size: each text cell is 4 x 2 terminal cells, the character
-  // in their middle, and the picture has four times the blocks.
+  // Twice the size: each text cell is 4 x 2 terminal cells, and "B2" is
+  // written together, two columns a character, in the middle of its cells.
   frame = ComposeFrame(screen, 50, 160);
-  EXPECT_EQ(frame.At(4, 17).character, U'B');
-  EXPECT_EQ(frame.At(4, 21).character, U'2');
-  EXPECT_EQ(frame.At(5, 16), (TerminalCell{U' ', 1, 1, false}));
+  EXPECT_EQ(frame.At(4, 18).character, U'B');
+  EXPECT_EQ(frame.At(4, 20).character, U'2');
+  EXPECT_EQ(frame.At(4, 16), (TerminalCell{U' ', 1, 1, false}));
+  EXPECT_EQ(frame.At(5, 23), (TerminalCell{U' ', 1, 1, false}));
+  EXPECT_EQ(frame.At(5, 24).background, 5);
 }
 
 TEST(FrameComposer, ABiggerTerminalShowsThePictureFiner) {
@@ -164,6 +169,104 @@ TEST(FrameComposer, ABiggerTerminalShowsThePictureFiner) {
   const TerminalFrame wide = ComposeFrame(screen, 30, 200);
   EXPECT_EQ(wide.At(0, 0).background, 1);
   EXPECT_EQ(wide.At(29, 199).background, 1);
+}
+
+// A graphics screen whose only picture is its text's glyphs: the pixels of
+// each printed cell, as the console draws them beside the text grid.
+ScreenMemory TextOnlyGraphicsScreen(const std::vector<std::pair<int, std::string>>& lines) {
+  ScreenMemory screen = GraphicsScreen();
+  for (const auto& [row, text] : lines) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int column = 1 + static_cast<int>(i);
+      screen.At(row, column).character = static_cast<std::uint8_t>(text[i]);
+      if (text[i] == ' ') continue;
+      for (int y = 8 * (row - 1); y < 8 * row; ++y) {
+        for (int x = 8 * (column - 1); x < 8 * column; ++x) screen.Pixel(x, y) = ((x + y) % 3 == 0) ? 3 : 0;
+      }
+    }
+  }
+  return screen;
+}
+
+TEST(FrameComposer, AtAnySizeTheTextLeavesNoPiecesOfItsGlyphs) {
+  const ScreenMemory screen =
+      TextOnlyGraphicsScreen({{2, "           The Question is....          "},
+                              {6, "  What colour is a clear sky at noon?   "},
+                              {23, "                                   0    "},
+                              {25, "\"<\"to backspace and \".\" to enter answer."}});
+  const struct {
+    int rows;
+    int columns;
+  } sizes[] = {{25, 80}, {24, 80}, {30, 100}, {40, 120}, {43, 132}, {50, 160}, {61, 211}, {75, 240}};
+  for (const auto& size : sizes) {
+    const TerminalFrame frame = ComposeFrame(screen, size.rows, size.columns);
+    std::u32string text;
+    for (int row = 0; row < frame.rows; ++row) {
+      for (int column = 0; column < frame.columns; ++column) {
+        const TerminalCell& cell = frame.At(row, column);
+        EXPECT_TRUE(cell.character < U'\u2580' || cell.character > U'\u259F')
+            << size.columns << " x " << size.rows << ": a block at " << row << "," << column;
+        EXPECT_EQ(cell.background, 1) << size.columns << " x " << size.rows << " at " << row << "," << column;
+        if (cell.character != U' ') text += cell.character;
+      }
+    }
+    // The letters are kept together, two columns each, in reading order.
+    bool together = false;
+    for (int row = 0; row < frame.rows; ++row) together |= RowText(frame, row).find(U"W h a t   c o l o u r") != std::u32string::npos;
+    EXPECT_TRUE(together) << size.columns << " x " << size.rows;
+    EXPECT_EQ(text, U"TheQuestionis....Whatcolourisaclearskyatnoon?0\"<\"tobackspaceand\".\"toenteranswer.")
+        << size.columns << " x " << size.rows;
+  }
+}
+
+TEST(FrameComposer, TwentyFourRowsFoldABlankRowAndKeepEveryText) {
+  // A text screen with text on every row but 12, which is blank in the
+  // colours of row 13.
+  ScreenMemory screen = TextScreen(ScreenMode::Text80);
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 12) screen.At(row, 1) = {static_cast<std::uint8_t>('A' + row - 1), console::MakeAttribute(7, 0, false)};
+  }
+  screen.cursorVisible = true;
+  screen.cursorRow = 25;
+  screen.cursorColumn = 3;
+  const TerminalFrame frame = ComposeFrame(screen, 24, 80);
+  ASSERT_FALSE(frame.tooSmall);
+  std::u32string column;
+  for (int row = 0; row < 24; ++row) column += frame.At(row, 0).character;
+  EXPECT_EQ(column, U"ABCDEFGHIJKMNOPQRSTUVWXY");
+  ASSERT_TRUE(frame.cursor.has_value());
+  EXPECT_EQ(*frame.cursor, (TerminalPosition{23, 2}));
+
+  // The board's text on the graphics screen: its last row under the rest.
+  ScreenMemory board = TextOnlyGraphicsScreen({{1, "Al          Quizzardly"}, {25, "       A           B           C"}});
+  const TerminalFrame graphics = ComposeFrame(board, 24, 80);
+  EXPECT_EQ(RowText(graphics, 0).find(U"A l "), 0u);
+  EXPECT_EQ(RowText(graphics, 0).find(U"Q u i z z a r d l y"), 24u);
+  EXPECT_EQ(graphics.At(23, 14).character, U'A');
+  EXPECT_EQ(graphics.At(23, 38).character, U'B');
+}
+
+TEST(FrameComposer, HalfBlocksAloneForFontsWithoutQuadrants) {
+  ScreenMemory screen = GraphicsScreen();
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) screen.Pixel(x, y) = static_cast<std::uint8_t>((x * 7 + y * 3) % 11 < 4 ? 3 : (x + y) % 5 == 0 ? 2 : 0);
+  }
+  for (int x = 0; x < 320; ++x) screen.Pixel(x, 101) = 3;
+  FrameOptions options;
+  options.glyphs = BlockGlyphs::HalfBlocks;
+  const std::u32string allowed = U" \u2580\u2584\u258C\u2590\u2588";
+  for (const auto& [rows, columns] : {std::pair{25, 80}, {24, 80}, {50, 160}, {37, 97}}) {
+    const TerminalFrame frame = ComposeFrame(screen, rows, columns, options);
+    for (const TerminalCell& cell : frame.cells) {
+      EXPECT_NE(allowed.find(cell.character), std::u32string::npos) << static_cast<int>(cell.character);
+    }
+  }
+  // The line one pixel high stays, in the lower half of its row.
+  const TerminalFrame frame = ComposeFrame(GraphicsScreen(), 25, 80, options);
+  ScreenMemory line = GraphicsScreen();
+  for (int x = 0; x < 320; ++x) line.Pixel(x, 101) = 3;
+  EXPECT_EQ(ComposeFrame(line, 25, 80, options).At(12, 40), (TerminalCell{U'\u2584', 7, 1, false}));
+  EXPECT_EQ(frame.At(12, 40), (TerminalCell{U' ', 1, 1, false}));
 }
 
 }  // namespace

@@ -9,13 +9,14 @@ namespace {
 
 constexpr int kTerminalColours[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-bool IsBlockOrBlank(const std::string& character) {
-  if (character == " ") return true;
+bool IsBlock(const std::string& character) {
   // U+2580-U+259F: E2 96 80 - E2 96 9F
   return character.size() == 3 && static_cast<unsigned char>(character[0]) == 0xE2 &&
          static_cast<unsigned char>(character[1]) == 0x96 && static_cast<unsigned char>(character[2]) >= 0x80 &&
          static_cast<unsigned char>(character[2]) <= 0x9F;
 }
+
+bool IsBlockOrBlank(const std::string& character) { return character == " " || IsBlock(character); }
 
 std::string Where(int row, int column) { return std::to_string(row) + "," + std::to_string(column); }
 
@@ -26,12 +27,12 @@ std::string Compare(const Capture& capture, const e2e::Dump& dump, const MatchOp
   const int width = dump.mode == "text80" ? 80 : 40;
   const int cellColumns = 80 / width;
   for (int row = 1; row <= 25; ++row) {
-    if (options.skippedRows.count(row)) continue;
+    if (options.skippedRows.count(row) || row == options.foldedRow) continue;
     const std::vector<std::string> characters = SplitUtf8(dump.Row(row));
     for (int column = 1; column <= width && column <= static_cast<int>(characters.size()); ++column) {
       if (options.skippedCells.count({row, column})) continue;
       const std::string& expected = characters[static_cast<std::size_t>(column - 1)];
-      const int paneRow = options.top + row - 1;
+      const int paneRow = options.top + row - 1 - (options.foldedRow != 0 && row > options.foldedRow ? 1 : 0);
       const int paneColumn = options.left + (column - 1) * cellColumns;
       const CapturedCell& cell = capture.At(paneRow, paneColumn);
       if (graphics && expected == " ") {
@@ -89,6 +90,14 @@ std::string Differences(const Capture& capture, const e2e::Dump& dump, const Mat
 
 bool TextMatches(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options) {
   return Compare(capture, dump, options, false).empty();
+}
+
+int BlockCount(const Capture& capture) {
+  int count = 0;
+  for (const auto& row : capture.rows) {
+    for (const CapturedCell& cell : row) count += IsBlock(cell.character) ? 1 : 0;
+  }
+  return count;
 }
 
 int TerminalColour(int pcColour) { return kTerminalColours[pcColour & 15]; }

@@ -18,7 +18,13 @@ struct MatchOptions {
   int left = 0;
   std::set<int> skippedRows;  // dump rows (from 1) left out
   std::set<std::pair<int, int>> skippedCells;  // (row, column) from 1 left out
+  // On a pane of 24 rows: the blank dump row (from 1) folded away; the rows
+  // below it are one row higher in the pane.
+  int foldedRow = 0;
 };
+
+// Block characters in the pane (U+2580-U+259F).
+int BlockCount(const Capture& capture);
 
 // The differences, one line each; "" when the pane shows the screen.
 std::string Differences(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});

@@ -31,7 +31,7 @@ TEST(TerminalResize, ShrunkTheGameWaitsGrownItGoesOn) {
   pane.Resize(70, 20);
   Capture small = pane.CaptureWhen([](const Capture& c) { return c.Contains("this one is 70 x 20."); });
   EXPECT_TRUE(small.Contains("Quizzardly needs a terminal")) << small.AllText();
-  EXPECT_TRUE(small.Contains("of at least 80 x 25;")) << small.AllText();
+  EXPECT_TRUE(small.Contains("of at least 80 x 24;")) << small.AllText();
   // Keys typed meanwhile are not taken: the screen cannot be seen.
   pane.SendKeys({"9"});
 
@@ -68,12 +68,13 @@ TEST(TerminalResize, TheBoardGrowsSharperInABiggerTerminal) {
   pane.SendKeys({"1", "Enter"});
   pane.SendText("Al");
   pane.SendKeys({"Enter"});
-  // Each text cell is four columns by two rows; a character in its middle.
+  // Each text cell is four columns by two rows; the letters of a word are
+  // written together, two columns each, where the picture has the word.
   // The board is drawn in steps: wait for its heading and its column letters.
   Capture board = pane.CaptureWhen([](const Capture& c) {
-    return c.Text(4).find("S   k   y") != std::string::npos && c.At(48, 4 * 7 + 1).character == "A";
+    return c.Text(4).find("S k y") != std::string::npos && c.At(48, 4 * 7 + 1).character == "A";
   });
-  EXPECT_NE(board.Text(4).find("S   k   y"), std::string::npos) << board.AllText();
+  EXPECT_EQ(board.Text(4, 27, 5), "S k y") << board.AllText();
   EXPECT_EQ(board.At(48, 4 * 7 + 1).character, "A") << board.AllText();
 }
 
