@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <string>
 #include <cstdlib>
 #include <cstring>
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "host/shell/shell_reading.h"
 #include "host/shell/terminal.h"
 
 namespace host {
@@ -36,6 +39,7 @@ class ChildShell {
   ChildShell& operator=(const ChildShell&) = delete;
 
   int Fd() const { return masterFd_; }
+  pid_t Pid() const { return pid_; }
   bool Exited() {
     if (!exited_ && waitpid(pid_, nullptr, WNOHANG) == pid_) exited_ = true;
     return exited_;
@@ -64,21 +68,59 @@ void WriteAll(int fd, const std::string& bytes) {
   }
 }
 
-// Reads what the shell wrote, waiting at most timeoutMs for the first bytes.
-// False when the terminal has closed.
-bool ReadOutput(int fd, Terminal& terminal, int timeoutMs) {
+// Reads what the shell wrote, waiting at most timeoutMs for the first bytes;
+// `wrote` is set when some came. False when the terminal has closed.
+bool ReadOutput(int fd, Terminal& terminal, int timeoutMs, bool& wrote) {
   pollfd entry{fd, POLLIN, 0};
   while (poll(&entry, 1, timeoutMs) > 0) {
     if ((entry.revents & POLLIN) == 0) return false;  // hung up
     char buffer[4096];
     ssize_t count = read(fd, buffer, sizeof buffer);
     if (count <= 0) return count < 0 && errno == EAGAIN;
+    wrote = true;
     terminal.Feed(std::string_view(buffer, static_cast<size_t>(count)));
     WriteAll(fd, terminal.TakeReplies());
     timeoutMs = 0;
   }
   return true;
 }
+
+// Keys typed before the shell first waits for input, held back until it
+// does: the terminal echoes what it is sent at once, so a line typed ahead
+// of the prompt would otherwise be broken up by it. Where the system does
+// not tell whether the shell reads, the shell's first output (its prompt),
+// or a quiet start of two seconds, lets the keys go.
+class TypeAhead {
+ public:
+  TypeAhead() : started_(std::chrono::steady_clock::now()) {}
+
+  // Sends the keys, or holds them while the shell is not yet reading.
+  void Send(ChildShell& child, const std::string& bytes, bool shellHasWritten) {
+    held_ += bytes;
+    if (!released_) released_ = ShellReads(child, shellHasWritten);
+    if (released_ && !held_.empty()) {
+      WriteAll(child.Fd(), held_);
+      held_.clear();
+    }
+  }
+
+ private:
+  bool ShellReads(ChildShell& child, bool shellHasWritten) const {
+    switch (ShellReadingState(child.Pid(), child.Fd())) {
+      case ShellReading::Reading:
+        return true;
+      case ShellReading::Busy:
+        return false;
+      case ShellReading::Unknown:
+        break;
+    }
+    return shellHasWritten || std::chrono::steady_clock::now() - started_ > std::chrono::seconds(2);
+  }
+
+  std::chrono::steady_clock::time_point started_;
+  std::string held_;
+  bool released_ = false;
+};
 
 void ShowStartFailure(console::Console& console, const char* reason) {
   console.PrintText("The command shell could not be started: ");
@@ -118,15 +160,17 @@ void PtyShell::RunShell(console::Console& console) {
   ChildShell child(pid, masterFd);
   fcntl(masterFd, F_SETFL, fcntl(masterFd, F_GETFL) | O_NONBLOCK);
   Terminal terminal(console.MutableScreen());
+  TypeAhead typeAhead;
+  bool shellHasWritten = false;
 
   for (;;) {
-    bool open = ReadOutput(child.Fd(), terminal, 10);
+    bool open = ReadOutput(child.Fd(), terminal, 10, shellHasWritten);
     if (!open || child.Exited()) {
-      ReadOutput(child.Fd(), terminal, 0);
+      ReadOutput(child.Fd(), terminal, 0, shellHasWritten);
       child.MarkExited();
       break;
     }
-    WriteAll(child.Fd(), terminal.KeyBytes(console.ReadKey()));
+    typeAhead.Send(child, terminal.KeyBytes(console.ReadKey()), shellHasWritten);
   }
   console.MutableScreen().cursorVisible = false;
 }
