@@ -1,17 +1,29 @@
 #include "tmux/game_steps.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace tmux {
 
+namespace {
+
+// Waits for the screen; a screen that does not come fails the test there.
+void WaitForScreen(Pane& pane, const char* what, const std::function<bool(const Capture&)>& shows) {
+  const Capture capture = pane.CaptureWhen(shows);
+  if (!shows(capture)) ADD_FAILURE() << "the pane never showed " << what << ":\n" << capture.AllText();
+}
+
+}  // namespace
+
 void WaitForTitle(Pane& pane) {
-  pane.CaptureWhen([](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
+  WaitForScreen(pane, "the title", [](const Capture& c) { return c.AllText().find("\u2580") != std::string::npos; });
 }
 
 void ToRegistration(Pane& pane) {
   WaitForTitle(pane);
   pane.SendKeys({"x"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
+  WaitForScreen(pane, "the registration", [](const Capture& c) { return c.Contains("N u m b e r"); });
 }
 
 void ToTheBoard(Pane& pane) {
@@ -19,13 +31,13 @@ void ToTheBoard(Pane& pane) {
   pane.SendKeys({"1", "Enter"});
   pane.SendText("Al");
   pane.SendKeys({"Enter"});
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
+  WaitForScreen(pane, "the board", [](const Capture& c) { return c.Contains("S k y"); });
 }
 
 void ToTheChooser(Pane& pane) {
   ToTheBoard(pane);
   pane.SendText("+");
-  pane.CaptureWhen([](const Capture& c) { return c.Contains("E n t e r"); });
+  WaitForScreen(pane, "the file chooser", [](const Capture& c) { return c.Contains("E n t e r"); });
 }
 
 }  // namespace tmux

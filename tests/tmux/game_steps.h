@@ -1,6 +1,7 @@
 #pragma once
 // The steps of a game in a pane that many tests take: each sends its keys
-// and waits until the pane shows the screen that follows.
+// and waits until the pane shows the screen that follows (a screen that
+// does not come fails the test).
 
 #include "tmux/tmux_pane.h"
 

@@ -59,7 +59,8 @@ TEST(TerminalBadInput, ATerminalWithoutColoursPlaysInBoldAndReverse) {
   Pane pane(options);
   tmux::WaitForTitle(pane);
   pane.SendKeys({"x"});
-  const Capture shown = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
+  const Capture shown =
+      pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration) && c.At(0, 0).reverse; });
   ASSERT_TRUE(tmux::TextMatches(shown, registration)) << shown.AllText();
   // Black on blue is dark on light: reversed; the prompt's white on blue is
   // light on dark: plain. No colour is set anywhere.
@@ -80,8 +81,12 @@ TEST(TerminalBadInput, DirectColourShowsTheExactPalette) {
   Pane pane(options);
   tmux::WaitForTitle(pane);
   pane.SendKeys({"x"});
-  const Capture shown = pane.CaptureWhen([](const Capture& c) { return c.Contains("N u m b e r"); });
-  // Blue is 0000AA, the prompt's white AAAAAA.
+  // Blue is 0000AA, the prompt's white AAAAAA; the colours may come a
+  // moment after the text.
+  const Capture shown = pane.CaptureWhen([](const Capture& c) {
+    return c.Contains("N u m b e r") && c.At(0, 0).background == 0x10000AA && c.At(9, 4).foreground == 0x1AAAAAA;
+  });
+  ASSERT_TRUE(shown.Contains("N u m b e r")) << shown.AllText();
   EXPECT_EQ(shown.At(0, 0).background, 0x10000AA);
   EXPECT_EQ(shown.At(9, 4).foreground, 0x1AAAAAA);
 }

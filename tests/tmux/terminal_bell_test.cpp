@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "e2e/e2e_support.h"
 #include "tmux/game_steps.h"
 #include "tmux/tmux_pane.h"
 
@@ -12,8 +13,19 @@ namespace {
 using tmux::Capture;
 using tmux::Pane;
 
-// The file chooser refuses a name it does not list with two beeps.
-bool BellRangAtARefusal(bool bell) {
+// The seconds the question's timer shows on its row, or -1.
+int TimerSeconds(const Capture& capture, int row) {
+  std::string digits;
+  for (char c : capture.Text(row)) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits.empty() ? -1 : std::stoi(digits);
+}
+
+// The file chooser refuses a name it does not list with two beeps. The
+// beeps are due within a second; once a question's timer has counted two
+// seconds after them, a bell that was to ring has rung.
+bool BellRangAtARefusal(bool bell, int timerRow) {
   tmux::PaneOptions options;
   options.fixture = "one-category";
   if (bell) options.arguments.push_back("--bell");
@@ -21,13 +33,27 @@ bool BellRangAtARefusal(bool bell) {
   tmux::ToTheChooser(pane);
   pane.SendText("nothing here");
   pane.SendKeys({"Enter"});
-  pane.CaptureWhen([&](const Capture&) { return pane.BellRang(); }, std::chrono::seconds(bell ? 10 : 2));
+  pane.SendKeys({"Enter"});  // back to the board
+  const Capture board = pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
+  EXPECT_TRUE(board.Contains("S k y")) << board.AllText();
+  pane.SendText("a1");
+  const Capture counted = pane.CaptureWhen([&](const Capture& c) { return TimerSeconds(c, timerRow - 1) >= 2; });
+  EXPECT_GE(TimerSeconds(counted, timerRow - 1), 2) << counted.AllText();
   return pane.BellRang();
 }
 
 TEST(TerminalBell, BeepsRingTheBellOnlyWhenAskedFor) {
-  EXPECT_TRUE(BellRangAtARefusal(true));
-  EXPECT_FALSE(BellRangAtARefusal(false));
+  e2e::RunOptions fixture;
+  fixture.fixture = "one-category";
+  const auto headless = e2e::RunScript("keys x\nline 1\nline Al\nkeys a1\ndump question\n", fixture);
+  const e2e::Dump& question = headless.Find("question");
+  int timerRow = 0;
+  for (int row = 1; row <= 25; ++row) {
+    if (question.Row(row).find(" 0 ") != std::string::npos) timerRow = row;
+  }
+  ASSERT_NE(timerRow, 0) << "no timer on the dumped question";
+  EXPECT_TRUE(BellRangAtARefusal(true, timerRow));
+  EXPECT_FALSE(BellRangAtARefusal(false, timerRow));
 }
 
 }  // namespace

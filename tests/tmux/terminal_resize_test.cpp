@@ -32,8 +32,16 @@ TEST(TerminalResize, ShrunkTheGameWaitsGrownItGoesOn) {
   Capture small = pane.CaptureWhen([](const Capture& c) { return c.Contains("this one is 70 x 20."); });
   EXPECT_TRUE(small.Contains("Quizzardly needs a terminal")) << small.AllText();
   EXPECT_TRUE(small.Contains("of at least 80 x 24;")) << small.AllText();
-  // Keys typed meanwhile are not taken: the screen cannot be seen.
+  // Keys typed meanwhile are not taken: the screen cannot be seen. The key
+  // goes ahead of two more resizes the game shows, so it has been read
+  // while the terminal was still too small.
   pane.SendKeys({"9"});
+  for (const int columns : {71, 72}) {
+    const std::string message = "this one is " + std::to_string(columns) + " x 20.";
+    pane.Resize(columns, 20);
+    small = pane.CaptureWhen([&](const Capture& c) { return c.Contains(message); });
+    ASSERT_TRUE(small.Contains(message)) << small.AllText();
+  }
 
   pane.Resize(100, 31);
   MatchOptions centred;

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kEndedTitle[] = "quizzardly-ended";
+
 std::string Quoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) {
@@ -52,6 +54,15 @@ std::string Output(const std::string& command) {
 
 }  // namespace
 
+bool WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 Pane::Pane(const PaneOptions& options) {
   // Under /tmp: the tmux socket inside it needs a short path.
   scratch_ = test_support::MakeTemporaryFolder("quizzardly-tmux", "/tmp").string();
@@ -68,16 +79,20 @@ Pane::Pane(const PaneOptions& options) {
   }
   run += "ulimit -c 0\nstty -a > ../before\n" + Quoted(QUIZZARDLY_BINARY);
   for (const std::string& argument : options.arguments) run += " " + Quoted(argument);
-  run += " 2> ../stderr\necho $? > ../status.part && mv ../status.part ../status\nstty -a > ../after\nexec sleep 600\n";
+  // Each file is whole once it has its name. Then the pane's title tells
+  // that tmux has taken in all the program wrote, as it reads the pane's
+  // output in order.
+  run += " 2> ../stderr\necho $? > ../status.part && mv ../status.part ../status\n"
+         "stty -a > ../after.part && mv ../after.part ../after\n"
+         "printf '\\033]2;%s\\033\\\\' " + std::string(kEndedTitle) + "\nexec sleep 600\n";
   std::ofstream(scratch_ + "/run.sh") << run;
   Tmux("new-session -d -s game -x " + std::to_string(options.columns) + " -y " + std::to_string(options.rows) +
        " " + Quoted("sh " + scratch_ + "/run.sh"));
-  // A bell in the pane leaves a file behind.
-  Tmux("set-option -g monitor-bell on \\; set-option -g bell-action any \\; set-hook -g alert-bell " +
-       Quoted("run-shell " + Quoted("touch " + Quoted(scratch_ + "/bell"))));
+  // A bell in the pane marks its window (the session has no client).
+  Tmux("set-option -g monitor-bell on \\; set-option -g bell-action any");
 }
 
-bool Pane::BellRang() const { return fs::exists(scratch_ + "/bell"); }
+bool Pane::BellRang() { return Tmux("display-message -p -t game '#{window_bell_flag}'") == "1\n"; }
 
 Pane::~Pane() {
   Tmux("kill-server");
@@ -123,24 +138,18 @@ bool Pane::Signal(int signalNumber) {
 Capture Pane::CaptureNow() { return ParseCapture(Tmux("capture-pane -e -N -p -t game")); }
 
 Capture Pane::CaptureWhen(const std::function<bool(const Capture&)>& holds, std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  Capture capture = CaptureNow();
-  while (!holds(capture) && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    capture = CaptureNow();
-  }
+  Capture capture;
+  WaitUntil([&] { return holds(capture = CaptureNow()); }, timeout);
   return capture;
 }
 
 bool Pane::WaitForExit(std::chrono::milliseconds timeout) {
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!fs::exists(scratch_ + "/status") || !fs::exists(scratch_ + "/after")) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  // The modes file is written by stty as it goes: wait until it is whole.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return true;
+  return WaitUntil(
+      [&] {
+        return fs::exists(scratch_ + "/status") && fs::exists(scratch_ + "/after") &&
+               Tmux("display-message -p -t game '#{pane_title}'") == std::string(kEndedTitle) + "\n";
+      },
+      timeout);
 }
 
 int Pane::ExitStatus() const {

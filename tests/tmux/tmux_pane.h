@@ -13,6 +13,9 @@
 
 namespace tmux {
 
+// Checks until `holds` does, or the time is up; whether it held.
+bool WaitUntil(const std::function<bool()>& holds, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
 struct PaneOptions {
   std::string fixture;                      // folder under the e2e fixtures to play in
   std::vector<std::string> arguments = {"--terminal"};
@@ -42,8 +45,8 @@ class Pane {
   Capture CaptureWhen(const std::function<bool(const Capture&)>& holds,
                       std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-  // After the program has ended (waits for it): its exit status, standard
-  // error, and `stty -a` before and after it.
+  // Waits until the program has ended and tmux has taken in all it wrote.
+  // Then: its exit status, standard error, and `stty -a` before and after it.
   bool WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
   int ExitStatus() const;
   std::string StandardError() const;
@@ -52,8 +55,8 @@ class Pane {
   // tmux's view of the pane now: "alternate cursor", as "0 1" once the
   // program has left the alternate screen with the cursor shown.
   std::string PaneFlags();
-  // The terminal's bell has rung in the pane.
-  bool BellRang() const;
+  // The terminal's bell has rung in the pane (tmux has marked its window).
+  bool BellRang();
   // Where the terminal's cursor is and whether it shows: "row,column shown"
   // from 0, as "9,58 1".
   std::string Cursor();
