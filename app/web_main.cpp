@@ -11,12 +11,13 @@ int main() {
   host::WebHost webHost;
   host::WebShell shell;
   for (;;) {
+    int status = 0;
     {
       console::Console console(webHost, &shell);
-      app::RunProgram(console);
+      status = app::RunProgram(console);
       if (!webHost.NewRunRequested()) console.Present();
     }
-    if (!webHost.NewRunRequested()) webHost.WaitForNewRun();
+    if (!webHost.NewRunRequested()) webHost.WaitForNewRun(status);
     webHost.ClearNewRunRequest();
   }
 }

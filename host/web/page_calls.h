@@ -24,7 +24,9 @@ double page_audio_lead_seconds();
 // Plays count 16-bit samples from the audio clock's time whenSeconds on.
 void page_audio_play(const std::int16_t* samples, int count, double whenSeconds);
 
-// A run has ended: the last screen stays and the page offers a new run.
-void page_run_ended();
+// A run has ended, with the status RunProgram gave (0 after the credits, 1
+// when the bank could not be played): the last screen stays and the page
+// offers a new run.
+void page_run_ended(int status);
 
 }

@@ -22,7 +22,7 @@ mergeInto(LibraryManager.library, {
   page_audio_play: function (samples, count, whenSeconds) {
     Module.page.audioPlay(HEAP16.slice(samples >> 1, (samples >> 1) + count), whenSeconds);
   },
-  page_run_ended: function () {
-    Module.page.runEnded();
+  page_run_ended: function (status) {
+    Module.page.runEnded(status);
   },
 });

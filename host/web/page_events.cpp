@@ -3,6 +3,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
+#include "console/cp437.h"
 #include "host/web/web_host.h"
 
 namespace {
@@ -41,6 +44,24 @@ EMSCRIPTEN_KEEPALIVE void page_set_no_blink(int noBlink) {
 
 EMSCRIPTEN_KEEPALIVE void page_new_run() {
   if (host::WebHost* webHost = host::WebHost::Active()) webHost->RequestNewRun();
+}
+
+// The text of the screen last drawn, for the page's text mirror: a first
+// line "COLUMNS CURSOR_ROW CURSOR_COLUMN CURSOR_SHOWN", then its 25 rows in
+// UTF-8; empty before the first frame. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* page_screen_text() {
+  static std::string text;
+  text.clear();
+  const host::WebHost* webHost = host::WebHost::Active();
+  const console::ScreenMemory* screen = webHost ? webHost->ShownScreen() : nullptr;
+  if (!screen) return text.c_str();
+  text = std::to_string(screen->Columns()) + " " + std::to_string(screen->cursorRow) + " " +
+         std::to_string(screen->cursorColumn) + " " + (screen->cursorVisible ? "1" : "0") + "\n";
+  for (int row = 1; row <= console::kRows; ++row) {
+    for (int column = 1; column <= screen->Columns(); ++column) text += console::Cp437ToUtf8(screen->At(row, column).character);
+    text += '\n';
+  }
+  return text.c_str();
 }
 
 }

@@ -123,8 +123,8 @@ void WebHost::SetNoBlink(bool noBlink) {
 
 void WebHost::RequestNewRun() { newRunRequested_ = true; }
 
-void WebHost::WaitForNewRun() {
-  page_run_ended();
+void WebHost::WaitForNewRun(int status) {
+  page_run_ended(status);
   try {
     for (;;) WaitUntil(Clock::now() + SecondsAsDuration(3600), false);
   } catch (const console::RunEnd&) {

@@ -48,9 +48,12 @@ class WebHost : public console::Host {
   // Ends the run at its next wait (the bank was replaced).
   void RequestNewRun();
 
-  // After a run: tells the page, and keeps the last screen up until the page
+  // The screen last drawn, or nullptr before the first.
+  const console::ScreenMemory* ShownScreen() const { return hasScreen_ ? &shown_ : nullptr; }
+
+  // After a run (status as RunProgram returns it): tells the page, and keeps the last screen up until the page
   // asks for a new run.
-  void WaitForNewRun();
+  void WaitForNewRun(int status);
   // A new run was asked for, and the run in progress ended for it.
   bool NewRunRequested() const { return newRunRequested_; }
   void ClearNewRunRequest() { newRunRequested_ = false; keys_.clear(); }

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  bankDifferences, openPage, openSite, registerPlayers, sampleBank, sleep, startGame, storedBank, typeKeys,
+  bankDifferences, closeFindings, openPage, openSite, registerPlayers, sampleBank, sleep, startGame, storedBank, typeKeys,
   waitForState, waitForText,
 } from './site.mjs';
 import { readZip, writeZip } from './zip_files.mjs';
@@ -124,6 +124,7 @@ test('a bank of chosen files is checked, stored and played', async () => {
   assert.match(shown.title, /The bank was loaded \(\d+ files\)/);
   assert.match(shown.text, /0 errors/);
   assert.deepEqual(bankDifferences(await storedBank(page), new Map(mine.map((entry) => [entry.name, entry.bytes]))), []);
+  await closeFindings(page);
   // A new run on it: the title again, then the setup shows its setting.
   await registerPlayers(page, ['Dee']);
   await typeKeys(page, '+');
@@ -145,6 +146,7 @@ test('"reset the bank" asks first, then puts the sample bank back and starts ane
   await page.click('#reset-confirm');
   await page.waitForFunction(() => document.getElementById('findings-title').textContent.includes('sample bank is back'));
   assert.deepEqual(bankDifferences(await storedBank(page), sampleBank()), []);
+  await closeFindings(page);
   await registerPlayers(page, ['Eve']);
   await typeKeys(page, '+');
   await sleep(500);

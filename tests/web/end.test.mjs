@@ -117,25 +117,3 @@ test('F10 ends on the credits, and "Play again" starts a new run without a reloa
   await registerPlayers(page, ['Bo']);
   assert.deepEqual(problems, []);
 });
-
-test('on a touch screen without a keyboard the page says that the game needs one', async () => {
-  const context = await site.browser.createBrowserContext();
-  const { page, problems } = await openPage(site, {
-    context,
-    beforeLoad: () => {
-      const matchMedia = window.matchMedia.bind(window);
-      window.matchMedia = (query) => {
-        if (query === '(pointer: coarse)') return { matches: true, media: query };
-        if (query === '(any-pointer: fine)') return { matches: false, media: query };
-        return matchMedia(query);
-      };
-    },
-  });
-  await waitForState(page, 'start');
-  await page.click('#stage');
-  await waitForState(page, 'playing');
-  assert.equal(await page.$eval('#keyboard-needed', (element) => element.hidden), false);
-  assert.match(await page.$eval('#keyboard-needed', (element) => element.textContent), /played with a keyboard/);
-  assert.deepEqual(problems, []);
-  await context.close();
-});

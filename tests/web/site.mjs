@@ -116,6 +116,14 @@ export function bankDifferences(a, b) {
   return [...names].filter((name) => !a.has(name) || !b.has(name) || !a.get(name).equals(b.get(name))).sort();
 }
 
+// The findings panel takes the focus when it opens: Escape closes it and
+// gives the keys back to the game.
+export async function closeFindings(page) {
+  await page.waitForFunction(() => document.activeElement === document.getElementById('findings-close'));
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.getElementById('findings').hidden);
+}
+
 // Registers the players from the title on; resolves at the board.
 export async function registerPlayers(page, names) {
   await typeKeys(page, 'x');

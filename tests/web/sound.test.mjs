@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { openPage, openSite, registerPlayers, sampleBank, startGame, typeKeys, waitForText } from './site.mjs';
+import { closeFindings, openPage, openSite, registerPlayers, sampleBank, startGame, typeKeys, waitForText } from './site.mjs';
 
 let site;
 let folder;
@@ -35,6 +35,7 @@ test('with the audio clock standing still the game plays on, silent', async () =
   }
   await (await page.$('#load-files')).uploadFile(...paths);
   await page.waitForFunction(() => document.getElementById('findings-title').textContent.includes('was loaded'));
+  await closeFindings(page);
   await registerPlayers(page, ['Ann', 'Bob']);
   await typeKeys(page, 'a1');
   await waitForText(page, '►');

@@ -1,21 +1,30 @@
-// The page around the game: the canvas, the start, keys, sound, the bar and
-// the bank. The game (quizzardly.js and .wasm) calls the page through
-// Module.page (page_calls.js); the page calls the game's page_* functions.
+// The page around the game: the canvas, the start, keys (the window's, and
+// a touch device's own keyboard and the strip of keys it lacks), sound, the
+// bar, the bank, the text mirror and the offline copy. The game
+// (quizzardly.js, its code and the sample bank in quizzardly_files.js) calls
+// the page through Module.page (page_calls.js); the page calls the game's
+// page_* functions.
 'use strict';
 
 (() => {
   const $ = (id) => document.getElementById(id);
   const canvas = $('canvas');
   const screenBox = $('screen');
-  const stage = $('stage');
+  const picture = $('picture');
   const startOverlay = $('start');
-  const keyboardNeeded = $('keyboard-needed');
+  const typeIn = $('type-in');
+  const strip = $('strip');
+  const bar = $('bar');
+  const help = $('help');
+  const helpButton = $('help-button');
   const notice = $('notice');
+  const noticeReset = $('notice-reset');
   const playAgain = $('play-again');
   const muteButton = $('mute');
   const noBlinkButton = $('no-blink');
   const loadInput = $('load-files');
   const resetDialog = $('reset-dialog');
+  const csvDialog = $('csv-dialog');
   const findings = $('findings');
   const draw2d = canvas.getContext('2d', { alpha: false });
 
@@ -57,14 +66,45 @@
 
   function showNotice(key, text) {
     if (text) notices.set(key, text); else notices.delete(key);
-    notice.textContent = [...notices.values()].join(' ');
+    $('notice-text').textContent = [...notices.values()].join(' ');
+    noticeReset.hidden = !notices.has('unplayable');
     notice.hidden = notices.size === 0;
   }
+
+  // --- where the keys go: the game, or the page's own controls ---
+  const gameHolders = new Set([null, document.body, document.documentElement, canvas, typeIn]);
+  const gameHasFocus = () => gameHolders.has(document.activeElement);
+  let focusBeforePanel = null;
+
+  // The game takes the keys again; on a touch device the device's keyboard
+  // stays with it.
+  function focusGame() {
+    if (usesTouch) typeIn.focus({ preventScroll: true });
+    else if (!gameHasFocus()) document.activeElement.blur();
+  }
+
+  function focusBar() {
+    const buttons = [...bar.querySelectorAll('button')].filter((button) => !button.hidden);
+    (buttons.includes(lastBarFocus) ? lastBarFocus : buttons[0]).focus();
+  }
+  let lastBarFocus = null;
+  bar.addEventListener('focusin', (event) => { lastBarFocus = event.target; });
 
   function showFindings(title, text) {
     $('findings-title').textContent = title;
     $('findings-text').textContent = text;
+    if (findings.hidden) focusBeforePanel = gameHasFocus() ? null : document.activeElement;
     findings.hidden = false;
+    $('findings-close').focus();
+  }
+
+  function closeFindings() {
+    if (findings.hidden) return;
+    findings.hidden = true;
+    if (focusBeforePanel && focusBeforePanel.isConnected && !focusBeforePanel.hidden) focusBeforePanel.focus();
+    else if (!playAgain.hidden) playAgain.focus();
+    else focusGame();
+    focusBeforePanel = null;
   }
 
   // Wakes the game when it waits; it then runs until its next wait.
@@ -98,6 +138,7 @@
       }
       draw2d.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), widthPx, heightPx), 0, 0);
       screenBox.style.backgroundColor = hexColour(borderRgb);
+      TextMirror.changed();
       frames++;
       document.body.dataset.frames = String(frames);
       if (frames === 1) {
@@ -148,10 +189,16 @@
       audio.endsAt = Math.max(audio.endsAt, whenSeconds + buffer.duration);
       restAudioWhenQuiet();
     },
-    runEnded() {
+    runEnded(status) {
       setState('ended');
       playAgain.hidden = false;
-      playAgain.focus();
+      if (status !== 0) {
+        showNotice('unplayable', 'The game stopped on this bank: Reset bank… puts the sample bank back, or load a bank of your own.');
+      }
+      if (findings.hidden) playAgain.focus();
+      else focusBeforePanel = playAgain;
+      TextMirror.say(status === 0 ? 'The game is over. Play again starts a new one.' :
+        'The game stopped on this bank. Play again, or Reset bank puts the sample bank back.');
     },
   };
 
@@ -191,25 +238,90 @@
     wake();
   }
 
-  const touchOnly = matchMedia('(pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches;
+  // --- touch: the device's own keyboard, and the strip of keys it lacks ---
+  // A tap on the picture focuses the hidden text field from the tap itself
+  // (its click), which opens the device's keyboard; what is typed there
+  // reaches the game as the window's keys do.
+  let usesTouch = matchMedia('(any-pointer: coarse)').matches && !matchMedia('(any-pointer: fine)').matches;
+  function touched() {
+    if (usesTouch) return;
+    usesTouch = true;
+    document.body.classList.add('touch');
+  }
+  if (usesTouch) document.body.classList.add('touch');
 
-  stage.addEventListener('pointerdown', (event) => {
-    if (event.pointerType === 'touch' || touchOnly) keyboardNeeded.hidden = false;
+  picture.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'touch' || event.pointerType === 'pen') touched();
+  });
+  picture.addEventListener('click', () => {
+    if (state === 'start') start();
+    if (usesTouch) typeIn.focus({ preventScroll: true });
+  });
+
+  // A key of the game by its name, as a key press of the window would give it.
+  function sendKey(key, code = '', modifiers = 0) {
     if (state === 'start') {
-      event.preventDefault();
       start();
+      return;
+    }
+    if (!game || state !== 'playing') return;
+    if (!keyBuffer) keyBuffer = game._malloc(128);
+    game.stringToUTF8(key, keyBuffer, 64);
+    game.stringToUTF8(code, keyBuffer + 64, 64);
+    if (game._page_key_down(keyBuffer, keyBuffer + 64, modifiers) === 1) {
+      TextMirror.typed(key);
+      wake();
+    }
+  }
+
+  // What the device's keyboard typed: each character a key, a line end Enter.
+  function typedText(text) {
+    for (const character of text) {
+      if (character === '\n' || character === '\r') sendKey('Enter', 'Enter');
+      else sendKey(character);
+    }
+  }
+  typeIn.addEventListener('beforeinput', (event) => {
+    const kinds = { deleteContentBackward: ['Backspace', 'Backspace'], insertLineBreak: ['Enter', 'Enter'], insertParagraph: ['Enter', 'Enter'] };
+    const named = kinds[event.inputType];
+    if (named) {
+      event.preventDefault();
+      sendKey(...named);
     }
   });
-  keyboardNeeded.addEventListener('click', () => { keyboardNeeded.hidden = true; });
+  typeIn.addEventListener('input', (event) => {
+    if (event.isComposing) return;
+    typedText(typeIn.value);
+    typeIn.value = '';
+  });
+  typeIn.addEventListener('compositionend', () => {
+    typedText(typeIn.value);
+    typeIn.value = '';
+  });
+
+  // The strip's buttons keep the focus where it is (the device's keyboard
+  // stays open) and give their key.
+  strip.addEventListener('pointerdown', (event) => {
+    if (event.target.closest('button')) event.preventDefault();
+  });
+  strip.addEventListener('click', (event) => {
+    const button = event.target.closest('button');
+    if (!button) return;
+    const fromPointer = event.detail > 0;
+    sendKey(button.dataset.key, button.dataset.code);
+    if (fromPointer) focusGame();
+  });
 
   // --- keys ---
   let keyBuffer = 0;   // two strings for the game: the key and its code
   const modifierBits = (event) =>
     (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
 
+  // Full screen holds the whole page: the picture, the bar, the findings
+  // and "Play again".
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-    else stage.requestFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen().catch(() => {});
   }
 
   function setMuted(value) {
@@ -228,9 +340,25 @@
   }
 
   window.addEventListener('keydown', (event) => {
-    if (resetDialog.open || event.target === loadInput) return;
-    keyboardNeeded.hidden = true;
+    if (resetDialog.open || csvDialog.open || event.target === loadInput) return;
     if (state === 'loading') return;
+    const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+    // F6 moves between the game and the page's bar; the page's own controls
+    // take every other key while they have the focus.
+    if (event.key === 'F6' && plain) {
+      event.preventDefault();
+      if (gameHasFocus()) focusBar(); else focusGame();
+      return;
+    }
+    if (!gameHasFocus()) {
+      if (event.key === 'Escape' && plain) {
+        event.preventDefault();
+        if (findings.contains(document.activeElement)) closeFindings();
+        else if (help.contains(document.activeElement)) showHelp(false);
+        else focusGame();
+      }
+      return;
+    }
     if (state === 'start') {
       if (['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock'].includes(event.key)) return;
       event.preventDefault();
@@ -247,6 +375,7 @@
     event.preventDefault();
     if (action === 1) {
       if (keyAt === null) keyAt = event.timeStamp;
+      TextMirror.typed(event.key);
       wake();
     } else if (!event.repeat) {
       if (action === 2) toggleFullscreen();
@@ -255,11 +384,22 @@
   }, true);
 
   // --- the bar ---
+  // A button clicked with the mouse gives the keys back to the game; one
+  // pressed from the keyboard keeps the focus.
   function blurAfter(handler) {
     return (event) => {
-      event.currentTarget.blur();
+      if (event.detail > 0) {
+        event.currentTarget.blur();
+        focusGame();
+      }
       handler(event);
     };
+  }
+
+  function showHelp(shown) {
+    help.hidden = !shown;
+    helpButton.setAttribute('aria-expanded', String(shown));
+    if (!shown && help.contains(document.activeElement)) helpButton.focus();
   }
 
   function newRun() {
@@ -269,14 +409,29 @@
     wake();
   }
 
-  playAgain.addEventListener('click', blurAfter(() => {
+  playAgain.addEventListener('click', (event) => {
     findings.hidden = true;
+    showNotice('unplayable', null);
+    event.currentTarget.blur();
     newRun();
-  }));
+    focusGame();
+  });
+  helpButton.addEventListener('click', () => showHelp(help.hidden));
   $('fullscreen').addEventListener('click', blurAfter(toggleFullscreen));
   muteButton.addEventListener('click', blurAfter(() => setMuted(!muted)));
   noBlinkButton.addEventListener('click', blurAfter(() => setNoBlink(!noBlink)));
-  $('findings-close').addEventListener('click', () => { findings.hidden = true; });
+  $('findings-close').addEventListener('click', closeFindings);
+  noticeReset.addEventListener('click', () => { if (game) resetDialog.showModal(); });
+
+  function saveFile(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
 
   $('download').addEventListener('click', blurAfter(async () => {
     if (!game) return;
@@ -287,13 +442,18 @@
       showFindings('The bank could not be downloaded', String(error.message || error));
       return;
     }
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = 'quizzardly-bank.zip';
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    saveFile(blob, 'quizzardly-bank.zip');
+  }));
+
+  // The questions as CSV, as the command line's --export writes them.
+  $('download-csv').addEventListener('click', blurAfter(() => {
+    if (!game) return;
+    const text = game.UTF8ToString(game._page_export_csv(stringInMemory('/bank')));
+    if (text.startsWith('!\n')) {
+      showFindings('The questions could not be written as CSV', text.slice(2));
+      return;
+    }
+    saveFile(new Blob([text], { type: 'text/csv' }), 'quizzardly-questions.csv');
   }));
 
   $('reset').addEventListener('click', blurAfter(() => {
@@ -302,6 +462,7 @@
   resetDialog.addEventListener('close', async () => {
     if (resetDialog.returnValue !== 'reset') return;
     await BankStore.replace(BankStore.sampleFiles());
+    showNotice('unplayable', null);
     showFindings('The sample bank is back', 'The sample question bank has been put back, and a new game starts.');
     newRun();
   });
@@ -314,7 +475,8 @@
     loadInput.value = '';
     if (chosen.length === 0) return;
     try {
-      await loadBank(chosen);
+      if (chosen.length === 1 && chosen[0].name.toLowerCase().endsWith('.csv')) await loadCsv(chosen[0]);
+      else await loadBank(chosen);
     } catch (error) {
       showFindings('The bank was not loaded', `${error.message || error}. Nothing stored was changed.`);
     }
@@ -363,34 +525,85 @@
       showFindings('The bank was not loaded', `${error.message}. Nothing stored was changed.`);
       return;
     }
+    await checkAndStore(files, '', `The bank was loaded (${files.length} files)`);
+  }
+
+  const staging = '/incoming';
+  // The staging folder, emptied, holding these files.
+  function stage(files) {
     const { FS } = game;
-    const staging = '/incoming';
     try {
       for (const name of FS.readdir(staging)) if (name !== '.' && name !== '..') FS.unlink(`${staging}/${name}`);
     } catch {
       FS.mkdir(staging);
     }
     for (const file of files) FS.writeFile(`${staging}/${file.name}`, file.bytes);
+  }
+  function stagedFiles() {
+    const { FS } = game;
+    return FS.readdir(staging).filter((name) => name !== '.' && name !== '..' && !name.startsWith('.'))
+      .sort().map((name) => ({ name, bytes: FS.readFile(`${staging}/${name}`) }));
+  }
+
+  // The files checked whole by the game's checker in the staging folder,
+  // and stored in place of the bank only when it finds no error.
+  // before: findings that go first (the import's).
+  async function checkAndStore(files, before, loaded) {
+    stage(files);
     const report = game.UTF8ToString(game._page_check_bank(stringInMemory(staging))).split('\n');
-    for (const file of files) FS.unlink(`${staging}/${file.name}`);
+    stage([]);
     const [errors, warnings] = report.shift().split(' ').map(Number);
-    const text = report.join('\n').trim();
+    const text = `${before}${report.join('\n')}`.trim();
     if (errors > 0) {
       showFindings(`The bank was not loaded: the checker found ${errors} error${errors === 1 ? '' : 's'}`,
         `${text}\n\nNothing stored was changed.`);
       return;
     }
     await BankStore.replace(files);
-    showFindings(`The bank was loaded (${files.length} files)${warnings ? `, with ${warnings} warning${warnings === 1 ? '' : 's'}` : ''}`,
+    showNotice('unplayable', null);
+    showFindings(`${loaded}${warnings ? `, with ${warnings} warning${warnings === 1 ? '' : 's'}` : ''}`,
       `${text}\n\nA new game starts on it.`);
     newRun();
   }
 
+  // An author's CSV of questions, added to the stored bank or made the
+  // bank (its settings and scores kept, its categories replaced): the rows
+  // are imported by the game's own import in the staging folder, all or
+  // nothing, and the result is checked before anything is stored.
+  async function loadCsv(file) {
+    if (file.size > maxBankBytes) {
+      showFindings('The questions were not loaded', `${file.name} has ${(file.size / 1048576).toFixed(1)} MB, and a bank may have at most 10 MB. Nothing stored was changed.`);
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    $('csv-question').textContent = `Add the questions of ${file.name} to the bank, or make them the bank (the settings and high scores stay)?`;
+    csvDialog.returnValue = 'cancel';
+    csvDialog.showModal();
+    const choice = await new Promise((done) => csvDialog.addEventListener('close', () => done(csvDialog.returnValue), { once: true }));
+    if (choice !== 'add' && choice !== 'replace') return;
+    const csvPath = '/incoming.csv';
+    game.FS.writeFile(csvPath, bytes);
+    stage(BankStore.files());
+    const report = game.UTF8ToString(game._page_import_csv(stringInMemory(staging, 0), stringInMemory(csvPath, 1), stringInMemory(file.name, 2), choice === 'replace' ? 1 : 0)).split('\n');
+    game.FS.unlink(csvPath);
+    const errors = Number(report.shift());
+    const text = report.join('\n').trim();
+    if (errors > 0) {
+      stage([]);
+      showFindings(`The questions were not loaded: ${errors} error${errors === 1 ? '' : 's'} in ${file.name}`,
+        `${text}\n\n${file.name}: nothing imported; mend the rows above and load it again. Nothing stored was changed.`);
+      return;
+    }
+    await checkAndStore(stagedFiles(), `${text}\n`, choice === 'add' ? `The questions of ${file.name} were added` : `The questions of ${file.name} are the bank`);
+  }
+
+  // A text in the game's memory, in one of three places (for a call with
+  // up to three texts); valid until the next text put in that place.
   let stringBuffer = 0;
-  function stringInMemory(text) {
-    if (!stringBuffer) stringBuffer = game._malloc(256);
-    game.stringToUTF8(text, stringBuffer, 256);
-    return stringBuffer;
+  function stringInMemory(text, place = 0) {
+    if (!stringBuffer) stringBuffer = game._malloc(3 * 1024);
+    game.stringToUTF8(text, stringBuffer + place * 1024, 1024);
+    return stringBuffer + place * 1024;
   }
 
   document.addEventListener('visibilitychange', () => {
@@ -402,41 +615,82 @@
   updateTitle();
 
   // --- the game's module ---
-  window.Module = {
-    page,
-    noInitialRun: true,
-    locateFile: (path) => path,
-    instantiateWasm(imports, receive) {
-      const wasm = fetch('quizzardly.wasm', { credentials: 'same-origin' });
-      const compiled = wasm.then((response) => {
-        if (!response.ok) throw new Error(`quizzardly.wasm: ${response.status}`);
-        // Streamed where the server names the type, else read whole: any
-        // static server will do.
-        if ((response.headers.get('Content-Type') || '').startsWith('application/wasm')) {
-          return WebAssembly.instantiateStreaming(response, imports);
-        }
-        return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-      });
-      compiled.then((result) => receive(result.instance), (error) => {
-        showNotice('load', `The game could not be loaded: ${error.message}`);
-      });
-      return {};
-    },
-    onRuntimeInitialized() {
-      const { FS } = window.Module;
-      BankStore.open(FS, (kept) => {
-        showNotice('storage', kept ? null : 'This browser does not keep the bank here (storage is full or refused): the game plays on, but scores and changes will not be kept.');
-      }).then((kept) => {
-        if (!kept) showNotice('storage', 'This browser does not keep files here (storage is refused, as in private browsing): the game plays, but scores and changes will not be kept.');
-        FS.chdir('/bank');
-        game = window.Module;
-        game.callMain([]);
-        // main has made the host and waits for the first time.
-        if (noBlink) game._page_set_no_blink(1);
-      });
-    },
-    onAbort(what) {
-      showNotice('abort', `The game stopped: ${what}. Reload the page to play again.`);
-    },
-  };
+  // Its code and the sample bank come gzipped in quizzardly_files.js, a
+  // script like the page's own: no fetch, so the page plays opened from a
+  // file as well as from a server.
+  async function unpacked(base64) {
+    const text = atob(base64);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
+
+  // Why the game could not start, in one sentence for the player (and the
+  // site's host).
+  function loadProblem(error) {
+    const message = String((error && error.message) || error);
+    if (/Content.Security.Policy|unsafe-eval|wasm-eval/i.test(message) || blockedByPolicy) {
+      return 'The game could not start: this site\'s Content-Security-Policy must allow WebAssembly, with \'wasm-unsafe-eval\' in script-src.';
+    }
+    if (typeof DecompressionStream === 'undefined' || typeof WebAssembly === 'undefined') {
+      return 'The game could not start: this browser is too old for it (it needs WebAssembly and DecompressionStream).';
+    }
+    return `The game could not start: ${message}.`;
+  }
+  let blockedByPolicy = false;
+  document.addEventListener('securitypolicyviolation', () => { blockedByPolicy = true; });
+
+  function failedToLoad(error) {
+    setState('failed');
+    startOverlay.textContent = loadProblem(error);
+  }
+
+  async function loadGame() {
+    if (!self.QuizzardlyFiles) throw new Error('quizzardly_files.js is missing from the site');
+    const [wasm, data] = await Promise.all([unpacked(QuizzardlyFiles.wasm), unpacked(QuizzardlyFiles.data)]);
+    window.Module = {
+      page,
+      noInitialRun: true,
+      locateFile: (path) => path,
+      getPreloadedPackage: () => data,
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((result) => receive(result.instance), failedToLoad);
+        return {};
+      },
+      onRuntimeInitialized() {
+        const { FS } = window.Module;
+        BankStore.open(FS, (kept) => {
+          showNotice('storage', kept ? null : 'This browser does not keep the bank here (storage is full or refused): the game plays on, but scores and changes will not be kept.');
+        }).then((kept) => {
+          if (!kept) showNotice('storage', 'This browser does not keep files here (storage is refused, as in private browsing): the game plays, but scores and changes will not be kept.');
+          FS.chdir('/bank');
+          game = window.Module;
+          TextMirror.attach($('spoken'), $('screen-rows'), () => game.UTF8ToString(game._page_screen_text()));
+          game.callMain([]);
+          // main has made the host and waits for the first time.
+          if (noBlink) game._page_set_no_blink(1);
+        });
+      },
+      onAbort(what) {
+        if (state === 'loading') failedToLoad(what);
+        else showNotice('abort', `The game stopped: ${what}. Reload the page to play again.`);
+      },
+      // The game writes nothing to the console; what the runtime would
+      // write there goes to the page's notice.
+      print: () => {},
+      printErr: () => {},
+    };
+    const script = document.createElement('script');
+    script.src = 'quizzardly.js';
+    script.onerror = () => failedToLoad(new Error('quizzardly.js could not be loaded'));
+    document.body.append(script);
+  }
+  loadGame().catch(failedToLoad);
+
+  // The site is kept for playing offline (not when opened from a file,
+  // where there is nothing to keep it for).
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register('service_worker.js').catch(() => {});
+  }
 })();
