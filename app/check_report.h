@@ -14,7 +14,9 @@ namespace app {
 std::optional<std::string> FolderProblem(const std::string& folder, std::string_view purpose);
 
 // FolderProblem's message on standard error after "quizzardly: "; true when
-// there was one, and the command is to end with 2.
+// there was one, and the command is to end with 2. Otherwise what a killed
+// write left in the folder is finished first, as every start of the game
+// does, so the command finds the bank as the game will.
 bool ReportFolderProblem(const std::string& folder, std::string_view purpose);
 
 // The findings, one line each, and the summary, on standard output. File

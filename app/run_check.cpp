@@ -1,8 +1,12 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "app/check_report.h"
 #include "app/options.h"
+#include "console/file_journal.h"
 
 namespace app {
 
@@ -17,8 +21,18 @@ std::optional<std::string> FolderProblem(const std::string& folder, std::string_
 
 bool ReportFolderProblem(const std::string& folder, std::string_view purpose) {
   const std::optional<std::string> problem = FolderProblem(folder, purpose);
-  if (problem) std::cerr << "quizzardly: " << *problem << "\n";
-  return problem.has_value();
+  if (problem) {
+    std::cerr << "quizzardly: " << *problem << "\n";
+    return true;
+  }
+  // The journals name files of their own folder.
+  const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here >= 0 && ::chdir(folder.c_str()) == 0) {
+    console::FinishJournals();
+    [[maybe_unused]] const int back = ::fchdir(here);
+  }
+  if (here >= 0) ::close(here);
+  return false;
 }
 
 void PrintCheckReport(const check::CheckReport& report, const std::string& folder) {

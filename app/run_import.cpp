@@ -7,7 +7,7 @@
 #include "app/options.h"
 #include "check/folder_files.h"
 #include "console/errors.h"
-#include "console/item_file.h"
+#include "console/file_journal.h"
 #include "console/whole_file.h"
 #include "csv/bank_contents.h"
 #include "csv/bank_import.h"
@@ -82,16 +82,18 @@ int RunImport(const Options& options) {
     std::cerr << "quizzardly: cannot enter the folder '" << options.folder << "'\n";
     return 1;
   }
-  for (const auto& [name, contents] : plan.files) {
-    try {
-      std::unique_ptr<console::ItemFile> file = console::ItemFile::Open(name, console::FileMode::Write);
-      file->Write(contents);
-      file->Close();
-    } catch (const console::FileError& failure) {
-      std::cerr << "quizzardly: cannot write " << name << " in '" << options.folder << "': " << failure.what()
-                << "\n";
-      return 1;
-    }
+  // Every file of the import is written, or none: a kill on the way is
+  // finished by the next start of the program.
+  std::vector<console::JournalFile> files;
+  for (const auto& [name, contents] : plan.files) files.push_back({name, contents});
+  bool journalled = false;
+  try {
+    console::WriteFilesTogether(files, journalled);
+  } catch (const console::FileError& failure) {
+    std::cerr << "quizzardly: cannot write the bank in '" << options.folder << "': " << failure.what()
+              << (journalled ? "; the next start of the program completes the import" : "; nothing imported")
+              << "\n";
+    return 1;
   }
   PrintAdditions(plan, true);
   const check::CheckReport report = check::CheckBank(".");

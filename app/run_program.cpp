@@ -1,6 +1,7 @@
 #include "app/run_program.h"
 
 #include "console/errors.h"
+#include "console/file_journal.h"
 #include "console/temporary_files.h"
 #include "game/flow.h"
 
@@ -10,6 +11,9 @@ int RunProgram(console::Console& console) {
   // A save cut short by a kill leaves its temporary file; nothing else
   // would ever remove it.
   console::RemoveLeftoverFiles();
+  // A write of several files (an import) or a question without its answer,
+  // cut short by a kill, is finished or taken back.
+  console::FinishJournals();
   try {
     return game::RunGame(console);
   } catch (const console::FileError& error) {

@@ -1,5 +1,6 @@
 #include "console/item_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,6 +51,15 @@ std::string FormatRecord(const std::vector<Item>& items) {
   }
   record += "\r\n";
   return record;
+}
+
+std::string AppendedTo(std::string_view old, std::string_view records) {
+  const std::size_t mark = std::min(old.find('\x1A'), old.size());
+  std::string bytes(old.substr(0, mark));
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+  bytes += records;
+  bytes += old.substr(mark);
+  return bytes;
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -106,9 +116,26 @@ void ItemFile::OpenForAppending() {
   if (::fstat(fd_, &status) != 0) Fail(errno);
   if (S_ISDIR(status.st_mode)) Fail(EISDIR);
   completeLength_ = status.st_size;
+  // Mended: records appended after an end-of-file mark were never read, and
+  // a record appended to a last line without its line end joined it.
+  if (status.st_size == 0) return;
+  WholeFile file = ReadWholeFile(name_);
+  if (!file.bytes) Fail(file.error);
+  const std::string& bytes = *file.bytes;
+  if (bytes.find('\x1A') == std::string::npos && (bytes.back() == '\n' || bytes.back() == '\r')) return;
+  ::close(fd_);
+  fd_ = -1;
+  original_ = std::move(file.bytes);
 }
 
 void ItemFile::Write(std::string_view bytes) {
+  if (original_) {
+    appended_.append(bytes);
+    std::unique_ptr<ItemFile> whole = Open(name_, FileMode::Write);
+    whole->Write(AppendedTo(*original_, appended_));
+    whole->Close();
+    return;
+  }
   buffer_.append(bytes);
   if (mode_ == FileMode::Append) {
     // Each appended record is on disk the moment it is written, so a crash

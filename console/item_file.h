@@ -2,6 +2,7 @@
 // The one open item file of the console, and the written form of records.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -19,6 +20,11 @@ enum class FileMode { Read, Write, Append };
 // (not escaped), numbers in the console number form without blanks, then
 // carriage return and line feed.
 std::string FormatRecord(const std::vector<Item>& items);
+
+// The bytes of a file with records added where the reader reads them: before
+// the first end-of-file mark (code 26), which stays with whatever follows
+// it, and on a line of their own when the data before them ends without one.
+std::string AppendedTo(std::string_view old, std::string_view records);
 
 // Names are plain file names in the current folder: empty names, "." and
 // "..", and names holding a path separator or a NUL are refused.
@@ -62,6 +68,11 @@ class ItemFile {
   std::string target_;         // writing: the file the temporary one replaces
   std::string temporaryName_;
   off_t completeLength_ = -1;  // appending: the length after the last complete record
+  // Appending to a file with an end-of-file mark, or whose last line has no
+  // line end: its bytes as opened, and the records written since. Each
+  // record then rewrites the whole file (through a temporary file).
+  std::optional<std::string> original_;
+  std::string appended_;
 };
 
 }  // namespace console

@@ -6,6 +6,7 @@
 #include "bank/question_records.h"
 #include "console/errors.h"
 #include "console/text_ops.h"
+#include "editor/unanswered_question.h"
 
 namespace editor {
 
@@ -14,6 +15,7 @@ namespace {
 using console::End;
 
 constexpr int kMaxLineLength = 40;
+constexpr std::string_view kAnswerNeeded = "Type its answer, or \"+\" to drop it.";
 
 // The number of the question file's last record. Mended: a category with no
 // question file yet, or an empty one, starts at question 1 instead of ending
@@ -77,6 +79,9 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
   console.HoldQuitKey();
   for (;;) {
     float newNumber = FindLastNumber(console, questionFile) + 1;
+    // Mended: a question is never left without its answer. Leaving it with
+    // "+" or "?" before its first answer line takes its lines back out.
+    UnansweredQuestion question(questionFile, answerFile);
     console.OpenAppend(questionFile);
     ShowQuestionScreen(console, newNumber, questionFile);
     for (;;) {
@@ -85,8 +90,10 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
       if (line == "+" || line == "?") {
         // The quit key stays held; it is armed again by the next board or save.
         console.CloseFile();
+        question.TakeBack();
         return line == "+" ? EditorExit::ToBoard : EditorExit::ToFileChooser;
       }
+      question.BeforeQuestionLine();
       console.WriteItems({newNumber, line});
     }
     console.CloseFile();
@@ -95,15 +102,24 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
     console.PrintText("You may use closing ??? .... and !!!!", End::Newline);
     console.PrintText("", End::Newline);
     console.PrintText("Answer to the question", End::Newline);
+    bool answered = false;
     for (;;) {
       std::string line = EnterLine(console, true);
-      if (line.empty()) break;
+      if (line.empty()) {
+        if (answered || !question.LinesWritten()) break;
+        // Mended: the next question would follow this one without an answer.
+        console.PrintText(kAnswerNeeded, End::Newline);
+        continue;
+      }
       if (line == "+") {
         console.CloseFile();
+        question.TakeBack();
         console.ArmQuitKey();
         return EditorExit::ToBoard;
       }
       console.WriteItems({newNumber, line});
+      if (!answered) question.Answered();
+      answered = true;
     }
     console.CloseFile();
   }

@@ -238,6 +238,42 @@ TEST_F(ItemFileTest, AppendWritesAfterTheLastByte) {
   EXPECT_EQ(Bytes("b.qst"), "\"first\"\r\n");
 }
 
+TEST_F(ItemFileTest, AppendsGoWhereTheReaderReadsThem) {
+  const struct {
+    const char* name;
+    std::string before;
+    std::string after;  // with the records 2,"two" and 3,"three" appended
+  } cases[] = {
+      {"a last line without its line end", "1,\"one\"", "1,\"one\"\r\n2,\"two\"\r\n3,\"three\"\r\n"},
+      {"a final end mark", "1,\"one\"\r\n\x1A", "1,\"one\"\r\n2,\"two\"\r\n3,\"three\"\r\n\x1A"},
+      {"an end mark right after the last record", "1,\"one\"\x1A\r\n",
+       "1,\"one\"\r\n2,\"two\"\r\n3,\"three\"\r\n\x1A\r\n"},
+      {"bytes after the end mark stay after it", "1,\"one\"\r\n\x1Aold\x1A",
+       "1,\"one\"\r\n2,\"two\"\r\n3,\"three\"\r\n\x1Aold\x1A"},
+      {"a file of an end mark alone", "\x1A", "2,\"two\"\r\n3,\"three\"\r\n\x1A"},
+      {"LF line ends", "1,\"one\"\n", "1,\"one\"\n2,\"two\"\r\n3,\"three\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("a.qst", c.before);
+    console.OpenAppend("a.qst");
+    console.WriteItems({2.0f, "two"s});
+    console.WriteItems({3.0f, "three"s});
+    console.CloseFile();
+    EXPECT_EQ(Bytes("a.qst"), c.after);
+    EXPECT_EQ(AppendedTo(c.before, "2,\"two\"\r\n3,\"three\"\r\n"), c.after);
+    console.OpenRead("a.qst");
+    std::vector<std::string> texts;
+    while (!console.AtEnd()) {
+      console.ReadNumber();
+      texts.push_back(console.ReadText());
+    }
+    console.CloseFile();
+    EXPECT_EQ(texts.back(), "three");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.qst"}));
+  }
+}
+
 // Lets the process write files of at most this many bytes while it lives,
 // so that a write fails with the disk full part way through.
 class FileSizeLimit {

@@ -245,13 +245,13 @@ TEST(QuestionEditor, AnAnswerNoPlayerCanTypeIsRefusedAndAskedAgain) {
   EXPECT_EQ(result.ReadFile("Alpha.ans"), answers + Record(5, "alpha"));
 }
 
-TEST(QuestionEditor, PlusAsTheFirstAnswerLineLeavesTheQuestionWithoutAnswer) {
+TEST(QuestionEditor, PlusAsTheFirstAnswerLineTakesTheQuestionBackOut) {
   RunOptions options = Bank({"Alpha", "Bravo", "Charlie"});
   std::string questions = options.files["Alpha.qst"];
   std::string answers = options.files["Alpha.ans"];
   auto result = RunScript(kToChooser + "line Alpha\nline Lonely\nline \nline +\ndump board\n", options);
   EXPECT_EQ(result.Find("board").mode, "graphics");
-  EXPECT_EQ(result.ReadFile("Alpha.qst"), questions + Record(5, "Lonely"));
+  EXPECT_EQ(result.ReadFile("Alpha.qst"), questions);
   EXPECT_EQ(result.ReadFile("Alpha.ans"), answers);
 }
 
@@ -262,10 +262,17 @@ namespace {
 TEST(QuestionEditor, EachLineIsInTheFileAsSoonAsItIsEntered) {
   RunOptions options = Bank({"Alpha", "Bravo", "Charlie"});
   std::string questions = options.files["Alpha.qst"];
-  // The run ends while the editor waits for the next line.
-  auto result = RunScript(kToChooser + "line Alpha\nline Typed before the end\n", options);
+  std::string answers = options.files["Alpha.ans"];
+  // The run ends while the editor waits for the next answer line: the
+  // question and the answer line typed before the end are kept.
+  auto result = RunScript(kToChooser + "line Alpha\nline Typed before the end\nline \nline The end\n", options);
   EXPECT_EQ(result.exitStatus, 3);
   EXPECT_EQ(result.ReadFile("Alpha.qst"), questions + Record(5, "Typed before the end"));
+  EXPECT_EQ(result.ReadFile("Alpha.ans"), answers + Record(5, "The end"));
+  // Ended before the first answer line, the question is taken back out.
+  result = RunScript(kToChooser + "line Alpha\nline Typed before the end\n", options);
+  EXPECT_EQ(result.exitStatus, 3);
+  EXPECT_EQ(result.ReadFile("Alpha.qst"), questions);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "console/fake_host.h"
 #include "tests/support/working_folder.h"
 
@@ -55,15 +58,62 @@ TEST_F(InFolder, AnAnswerNoPlayerCanTypeIsRefusedAndAskedAgain) {
     console.SetGraphicsMode();
     host.TypeText("Caf\x82 or ~?\r\r");
     host.TypeText(c.answer + "\r");
+    host.TypeText("alpha\r");
     host.TypeText("+\r");
     EXPECT_EQ(editor::QuestionEditor(console, "Delta.qst", "Delta.ans"), editor::EditorExit::ToBoard);
     EXPECT_EQ(ReadFile("Delta.qst"), "1,\"Caf\x82 or ~?\"\r\n");
-    EXPECT_EQ(ReadFile("Delta.ans"), "");
+    EXPECT_EQ(ReadFile("Delta.ans"), "1,\"alpha\"\r\n");
     bool refused = false;
     for (int row = 1; row <= 25; ++row)
       refused = refused || TrimmedRow(console.Screen(), row) == "Players cannot type " + c.shown + ": redo that line.";
     EXPECT_TRUE(refused);
   }
+}
+
+TEST_F(InFolder, AQuestionIsNeverLeftWithoutItsAnswer) {
+  const std::string questions = "1,\"Q\"\r\n";
+  const std::string answers = "1,\"A\"\r\n";
+  const struct {
+    const char* name;
+    std::string typed;
+    editor::EditorExit exit;
+    std::string questions;  // Alpha.qst afterwards
+    std::string answers;
+  } cases[] = {
+      {"\"+\" at the question prompt after a line", "Two\rlines\r+\r", editor::EditorExit::ToBoard, questions,
+       answers},
+      {"\"?\" at the question prompt after a line", "Two\r?\r", editor::EditorExit::ToFileChooser, questions, answers},
+      {"\"+\" as the first answer line", "Two\r\r+\r", editor::EditorExit::ToBoard, questions, answers},
+      {"\"+\" after an answer line keeps the question", "Two\r\rB\r+\r", editor::EditorExit::ToBoard,
+       questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
+      {"an empty answer asks again", "Two\r\r\rB\r\r?\r", editor::EditorExit::ToFileChooser,
+       questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
+      {"an earlier question keeps its answer", "Two\r\rB\r\rThree\r\r+\r", editor::EditorExit::ToBoard,
+       questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("Alpha.qst", questions);
+    WriteFile("Alpha.ans", answers);
+    console::FakeHost host;
+    console::Console console(host);
+    console.SetGraphicsMode();
+    host.TypeText(c.typed);
+    EXPECT_EQ(editor::QuestionEditor(console, "Alpha.qst", "Alpha.ans"), c.exit);
+    EXPECT_EQ(ReadFile("Alpha.qst"), c.questions);
+    EXPECT_EQ(ReadFile("Alpha.ans"), c.answers);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+  }
+}
+
+TEST_F(InFolder, ANewCategoryLeftBeforeItsFirstAnswerHasNoFiles) {
+  console::FakeHost host;
+  console::Console console(host);
+  console.SetGraphicsMode();
+  host.TypeText("What is new?\r?\r");
+  EXPECT_EQ(editor::QuestionEditor(console, "Delta.qst", "Delta.ans"), editor::EditorExit::ToFileChooser);
+  EXPECT_FALSE(std::filesystem::exists("Delta.qst"));
+  EXPECT_FALSE(std::filesystem::exists("Delta.ans"));
 }
 
 TEST_F(InFolder, AnEmptyQuestionFileAlsoStartsAtOne) {
@@ -84,7 +134,7 @@ TEST_F(InFolder, TheQuitKeyIsHeldUntilPlusAtTheAnswerPrompt) {
   console.SetGraphicsMode();
   console.ArmQuitKey();
   host.Type({std::string("\0\x44", 2)});
-  host.TypeText("Another\r\r+\r");
+  host.TypeText("Another\r\rA\r+\r");
   // The press is remembered while the editor holds the key and acted on when
   // "+" at the answer prompt arms it again.
   EXPECT_THROW(editor::QuestionEditor(console, "Alpha.qst", "Alpha.ans"), console::QuitRequest);

@@ -3,8 +3,9 @@
 // saves it, and the question and answer files as the editor appends to them.
 // Each file is then exactly as one of the runs that were not killed left it
 // (as before a write or as after it), never damaged; the appended files hold
-// whole records only, every one readable, and never an answer more than the
-// questions. A temporary file a kill leaves is gone after the next start.
+// whole records only, every one readable, and after the next start as many
+// answers as questions. A temporary file a kill leaves is gone after the
+// next start.
 // QUIZZARDLY_KILLS sets the kills per scenario (40 when not set).
 
 #include <fcntl.h>
@@ -31,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/file_journal.h"
 #include "console/item_reader.h"
 #include "console/temporary_files.h"
 #include "tests/support/working_folder.h"
@@ -53,11 +55,13 @@ int Kills() {
   return kills > 0 ? kills : kDefaultKills;
 }
 
-// The program's temporary files in the folder.
+// The program's temporary files and journals in the folder.
 int TemporaryFiles(const fs::path& folder) {
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (console::TemporaryFileOwner(entry.path().filename().string())) ++count;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (console::TemporaryFileOwner(name) || console::JournalOwner(name)) ++count;
+  }
   return count;
 }
 
@@ -69,6 +73,9 @@ struct Scenario {
   std::string head;
   std::vector<std::string> steps;
   std::vector<std::string> files;  // the files written
+  // The next start finishes what a kill left (a question without its
+  // answer is taken back out): the files are judged after it.
+  bool mendedAtStart = false;
 };
 
 std::string Script(const Scenario& scenario, size_t steps) {
@@ -195,8 +202,19 @@ void KillWhileWriting(const Scenario& scenario,
       continue;
     }
     std::map<std::string, std::string> files;
+    for (const std::string& name : scenario.files) files[name] = ReadFile(folder / name);
+    // The next start removes what the killed one left, and writes nothing
+    // (or only finishes what the kill cut short).
+    if (TemporaryFiles(folder) > 0) ++leftTemporary;
+    const RunOutcome restart = Run(folder, "keys x\n", std::nullopt, false);
+    EXPECT_EQ(restart.exitStatus, 3);
+    EXPECT_EQ(TemporaryFiles(folder), 0) << "a temporary file is left after the next start, kill " << kill;
     for (const std::string& name : scenario.files) {
-      files[name] = ReadFile(folder / name);
+      if (scenario.mendedAtStart) {
+        files[name] = ReadFile(folder / name);
+      } else {
+        EXPECT_EQ(ReadFile(folder / name), files[name]) << name;
+      }
       const auto& known = states[name];
       const auto at = std::find(known.begin(), known.end(), files[name]);
       EXPECT_NE(at, known.end()) << name << " damaged by the kill after "
@@ -206,12 +224,6 @@ void KillWhileWriting(const Scenario& scenario,
       statesFound.insert(name + ":" + std::to_string(at - known.begin()));
     }
     if (check) check(files);
-    // The next start removes what the killed one left, and writes nothing.
-    if (TemporaryFiles(folder) > 0) ++leftTemporary;
-    const RunOutcome restart = Run(folder, "keys x\n", std::nullopt, false);
-    EXPECT_EQ(restart.exitStatus, 3);
-    EXPECT_EQ(TemporaryFiles(folder), 0) << "a temporary file is left after the next start, kill " << kill;
-    for (const std::string& name : scenario.files) EXPECT_EQ(ReadFile(folder / name), files[name]) << name;
   }
   std::cout << "[ info ] " << kills << " kills over " << playSeconds << " s, " << killedMidway
             << " files caught between their first and last write, " << statesFound.size()
@@ -242,7 +254,7 @@ TEST(CrashSafety, EditorAppendsLeaveWholeRecords) {
   const fs::path fixture = fs::path(QUIZZARDLY_FIXTURES) / "basic";
   const size_t originalQuestions = ReadRecords(ReadFile(fixture / "Alpha.qst")).value().size();
   const size_t originalAnswers = ReadRecords(ReadFile(fixture / "Alpha.ans")).value().size();
-  Scenario scenario{kToBoard + "keys +\nline Alpha\n", {}, {"Alpha.qst", "Alpha.ans"}};
+  Scenario scenario{kToBoard + "keys +\nline Alpha\n", {}, {"Alpha.qst", "Alpha.ans"}, true};
   for (int round = 0; round < kRounds; ++round) {
     scenario.steps.push_back("line Which letter comes " + std::to_string(round) + " after A?\nline\n");
     scenario.steps.push_back("line letter " + std::to_string(round) + "\nline\n");
@@ -253,11 +265,11 @@ TEST(CrashSafety, EditorAppendsLeaveWholeRecords) {
     const auto answers = ReadRecords(files.at("Alpha.ans"));
     ASSERT_TRUE(questions.has_value()) << files.at("Alpha.qst");
     ASSERT_TRUE(answers.has_value()) << files.at("Alpha.ans");
-    // The question is closed before its answer is written: the answers are
-    // as many as the questions, or one fewer.
+    // A question whose answer the kill cut off is taken back out at the next
+    // start: every question keeps its answer.
     const size_t added = questions->size() - originalQuestions;
     const size_t answered = answers->size() - originalAnswers;
-    EXPECT_TRUE(answered == added || answered + 1 == added) << added << " questions, " << answered << " answers";
+    EXPECT_EQ(answered, added) << added << " questions, " << answered << " answers";
     for (size_t k = originalQuestions; k < questions->size(); ++k)
       EXPECT_EQ((*questions)[k].first, static_cast<float>(k + 1)) << (*questions)[k].second;
   });
