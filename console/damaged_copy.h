@@ -6,9 +6,16 @@
 
 namespace console {
 
-// Copies the file to NAME.damaged, or NAME.damaged.2, .3, ... when that is
-// taken, never over an earlier copy; the copy is on disk afterwards. Gives
-// the copy's name. Throws FileError when no copy could be made.
-std::string KeepDamagedCopy(std::string_view name);
+struct KeptCopy {
+  std::string name;            // the copy's name
+  bool replacedOldest = false;  // every name was taken: the oldest copy was replaced
+};
+
+// Copies the file to NAME.damaged, or NAME.damaged.2 to .99 when that is
+// taken, never over an earlier copy; when all those names are taken, the
+// copy replaces the oldest of them (by modification time) and is then the
+// newest. The copy is on disk afterwards. Throws FileError when no copy
+// could be made.
+KeptCopy KeepDamagedCopy(std::string_view name);
 
 }  // namespace console

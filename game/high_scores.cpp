@@ -1,11 +1,12 @@
 #include "game/high_scores.h"
 
-#include <algorithm>
 #include <string>
 
 #include "console/damaged_copy.h"
+#include "console/file_lock.h"
 #include "game/score_file.h"
 #include "game/score_file_reader.h"
+#include "game/score_merge.h"
 
 namespace game {
 
@@ -84,12 +85,17 @@ void ReadAndShowEntries(console::Console& console, HighScoreTable& table, const 
 
 ScoreEntry EntryOf(const Player& player) { return ScoreEntry{player.name, player.score, player.title}; }
 
-// Highest first; equal scores keep their order.
-void Rank(std::vector<ScoreEntry>& entries, int kept) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
-  if (entries.size() > static_cast<size_t>(kept)) entries.resize(static_cast<size_t>(kept));
-  std::erase_if(entries, [](const ScoreEntry& entry) { return entry.score < 1; });
+// The players of the game, and its winner (the player up) when it had one;
+// the game's winner flag is cleared.
+GameResults TakeResults(GameState& state) {
+  GameResults results;
+  for (int i = 1; i <= state.playerCount && i <= 4; ++i)
+    results.players.push_back(EntryOf(state.players[static_cast<size_t>(i - 1)]));
+  if (state.gameHasWinner) {
+    state.gameHasWinner = false;
+    if (state.currentPlayer >= 1 && state.currentPlayer <= 4) results.winner = EntryOf(state.CurrentPlayer());
+  }
+  return results;
 }
 
 void WriteScoreFile(console::Console& console, const HighScoreTable& table) {
@@ -108,33 +114,36 @@ void ShowScoreTable(console::Console& console, GameState& state) {
 }
 
 void UpdateScoreTable(console::Console& console, GameState& state) {
-  HighScoreTable merged;
-  merged.highScores = state.highScoreTable.highScores;
-  for (int i = 1; i <= state.playerCount && i <= 4; ++i)
-    merged.highScores.push_back(EntryOf(state.players[static_cast<size_t>(i - 1)]));
-  Rank(merged.highScores, kHighScoreEntries);
-
-  if (state.gameHasWinner) {
-    state.gameHasWinner = false;
-    if (state.currentPlayer >= 1 && state.currentPlayer <= 4) merged.winners.push_back(EntryOf(state.CurrentPlayer()));
+  const GameResults results = TakeResults(state);
+  console::KeptCopy keptCopy;
+  {
+    // Mended: two games saving on one folder at once lost one game's
+    // entries. The save holds a lock on score.dat and merges the game into
+    // the file as it stands now, so a save made by another game since this
+    // one showed the lists is kept.
+    const console::FileLock lock(kScoreFile);
+    console.OpenRead(kScoreFile);
+    const HighScoreTable stored = ReadScoreFile(console.FileReader()).table;
+    console.CloseFile();
+    // Mended: the bytes of a damaged file are kept beside it before the
+    // rewrite leaves out what could not be read.
+    if (stored.damaged) keptCopy = console::KeepDamagedCopy(kScoreFile);
+    WriteScoreFile(console, MergeGame(stored, results));
   }
-  // Every stored winner takes part, so a full list of eight loses its last
-  // winner only to a better new one, never at an update without a winner.
-  merged.winners.insert(merged.winners.end(), state.highScoreTable.winners.begin(),
-                        state.highScoreTable.winners.end());
-  Rank(merged.winners, kWinnerEntries);
-
-  // Mended: the bytes of a damaged file are kept beside it before the
-  // rewrite leaves out what could not be read.
-  std::string keptCopy;
-  if (state.highScoreTable.damaged) keptCopy = console::KeepDamagedCopy(kScoreFile);
-  WriteScoreFile(console, merged);
   console.Locate(3);
   ReadAndShowEntries(console, state.highScoreTable, kShowingAfterUpdate);
-  if (!keptCopy.empty()) {
+  if (!keptCopy.name.empty()) {
     console.SetColor(14, 0);
     console.Locate(kDamageNoteRow, 1);
-    console.PrintText("Damaged file kept as " + keptCopy, console::End::Newline);
+    // Mended: "Damaged file kept as" ran past the row from the tenth copy on.
+    console.PrintText("Damaged file kept: " + keptCopy.name, console::End::Newline);
+    // Mended: with every copy name taken the game ended with "Path/File
+    // access error" and the scores were lost.
+    if (keptCopy.replacedOldest) {
+      console.Locate(kDamageNoteRow + 1, 1);
+      // No line end: one on row 24 would scroll the screen.
+      console.PrintText("over the oldest copy (all names in use)");
+    }
     console.SetColor(7, 0);
   }
 }

@@ -194,7 +194,7 @@ TEST(ScoresScreen, AFileCutAtAnyByteStartsPlaysAndSavesAndTheCheckerNamesTheDama
     if (joWhole) shown.push_back({"Jo", " 30", "Worm"});
     for (std::size_t k = 0; k < shown.size(); ++k)
       EXPECT_EQ(menu.Row(3 + static_cast<int>(k)), EntryRow(shown[k].name, shown[k].score, shown[k].title));
-    EXPECT_EQ(menu.Row(23).starts_with("Damaged file kept as score.dat.damaged"), damaged) << menu.Row(23);
+    EXPECT_EQ(menu.Row(23).starts_with("Damaged file kept: score.dat.damaged"), damaged) << menu.Row(23);
     EXPECT_EQ(result.ReadFile("score.dat.damaged"), damaged ? kept : "");
     EXPECT_NE(result.ReadFile("score.dat").find("\" 8220\""), std::string::npos);  // Bob's 60 saved
   }
@@ -242,7 +242,7 @@ TEST(ScoresScreen, ADamagedFileCostsNoScoreAndIsKeptBesideTheNewOne) {
   const Dump& menu = result.Find("menu");
   EXPECT_EQ(menu.Row(3), EntryRow("Ann", " 90", "Nerd"));
   EXPECT_EQ(menu.Row(4), std::string(40, ' '));
-  EXPECT_EQ(menu.Row(23), "Damaged file kept as score.dat.damaged  ");
+  EXPECT_EQ(menu.Row(23), "Damaged file kept: score.dat.damaged    ");
   EXPECT_EQ(result.ReadFile("score.dat"), ann);
   EXPECT_EQ(result.ReadFile("score.dat.damaged"), stored);
 }

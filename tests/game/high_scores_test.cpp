@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "console/errors.h"
 #include "game/score_file.h"
+#include "game/score_merge.h"
 #include "tests/console/fake_host.h"
 #include "tests/support/working_folder.h"
 
@@ -208,17 +210,11 @@ TEST_F(HighScoresTest, MergingTheGameIntoTheLists) {
     SCOPED_TRACE(c.label);
     // A file of fewer than ten high scores cannot hold winners apart (they
     // read as high scores), so the lists are given as if just read.
-    WriteScoreFile("");
-    state = GameState{};
-    SetPlayers(c.players);
-    state.currentPlayer = c.currentPlayer;
-    state.gameHasWinner = c.gameHasWinner;
-    ShowScoreTable(console, state);
-    state.highScoreTable.highScores = c.storedHighScores;
-    state.highScoreTable.winners = c.storedWinners;
-    UpdateScoreTable(console, state);
-    EXPECT_EQ(ScoreFileBytes(), StoredText(Join(c.highScores, c.winners)));
-    EXPECT_FALSE(state.gameHasWinner);
+    GameResults results{c.players, std::nullopt};
+    if (c.gameHasWinner) results.winner = c.players.at(static_cast<size_t>(c.currentPlayer - 1));
+    const HighScoreTable merged = MergeGame({c.storedHighScores, c.storedWinners}, results);
+    EXPECT_EQ(merged.highScores, c.highScores);
+    EXPECT_EQ(merged.winners, c.winners);
   }
 }
 
@@ -256,7 +252,7 @@ TEST_F(HighScoresTest, ReadingStopsAfterTheEighthWinner) {
   UpdateScoreTable(console, state);
   EXPECT_EQ(ScoreFileBytes(), StoredText(Join(ten, Entries("W", 8, 100))));
   EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), StoredText(Join(ten, nine)));
-  EXPECT_EQ(Row(23).substr(0, 38), "Damaged file kept as score.dat.damaged");
+  EXPECT_EQ(Row(23).substr(0, 36), "Damaged file kept: score.dat.damaged");
 }
 
 TEST_F(HighScoresTest, TheSecondShowingClearsWiderAndLeavesUnreachedRows) {
@@ -332,7 +328,7 @@ TEST_F(HighScoresTest, DamageIsLeftOutAndTheOldBytesAreKeptBesideTheFile) {
     EXPECT_EQ(Row(3), EntryRow("Ann", " 90", "Nerd"));
     EXPECT_EQ(Row(4), std::string(40, ' '));
     EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), c.damaged ? c.stored : "");
-    const std::string note = "Damaged file kept as score.dat.damaged";
+    const std::string note = "Damaged file kept: score.dat.damaged";
     EXPECT_EQ(Row(23), c.damaged ? note + std::string(40 - note.size(), ' ') : std::string(40, ' '));
     if (!c.damaged) continue;
     // A later damaged file never goes over the earlier copy.
@@ -340,7 +336,7 @@ TEST_F(HighScoresTest, DamageIsLeftOutAndTheOldBytesAreKeptBesideTheFile) {
     ShowAndUpdate();
     EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), c.stored);
     EXPECT_EQ(test_support::ReadFile("score.dat.damaged.2"), c.stored);
-    EXPECT_EQ(Row(23).substr(0, 40), "Damaged file kept as score.dat.damaged.2");
+    EXPECT_EQ(Row(23).substr(0, 38), "Damaged file kept: score.dat.damaged.2");
   }
 }
 
@@ -372,8 +368,36 @@ TEST_F(HighScoresTest, AFileCutAtAnyByteKeepsItsWholeEntriesAndTheRestAside) {
     ASSERT_NO_THROW(ShowAndUpdate());
     EXPECT_EQ(ScoreFileBytes(), StoredText(Join(whole, {player})));
     EXPECT_EQ(test_support::ReadFile("score.dat.damaged"), damaged ? kept : "");
-    EXPECT_EQ(Row(23).substr(0, 38) == "Damaged file kept as score.dat.damaged", damaged);
+    EXPECT_EQ(Row(23).substr(0, 36) == "Damaged file kept: score.dat.damaged", damaged);
   }
+}
+
+TEST_F(HighScoresTest, WithEveryCopyNameTakenTheOldestCopyIsReplacedAndTheScoresAreSaved) {
+  // The copies are dated an hour ahead (a clock set back since), one of
+  // them, .damaged.42, an hour behind: the oldest.
+  const auto ahead = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
+  auto copyName = [](int k) { return "score.dat.damaged" + (k == 1 ? std::string() : "." + std::to_string(k)); };
+  for (int k = 1; k <= 99; ++k) {
+    test_support::WriteFile(copyName(k), "copy " + std::to_string(k));
+    std::filesystem::last_write_time(copyName(k), k == 42 ? ahead - std::chrono::hours(2) : ahead);
+  }
+  const std::string ann = StoredText({{"Ann", 90, "Nerd"}});
+  // Each new copy is dated after every other, so the next save replaces the
+  // next oldest: then the first name, then the second.
+  for (int replaced : {42, 1, 2}) {
+    SCOPED_TRACE(replaced);
+    const std::string damaged = ann + "0,\"Whiz\",\" " + std::to_string(replaced) + "\"\r\n";
+    WriteScoreFile(damaged);
+    SetPlayers({{"Bob", 30, "Zero..."}});
+    console.ClearScreen();
+    ASSERT_NO_THROW(ShowAndUpdate());
+    EXPECT_EQ(ScoreFileBytes(), StoredText({{"Ann", 90, "Nerd"}, {"Bob", 30, "Zero..."}}));
+    EXPECT_EQ(test_support::ReadFile(copyName(replaced)), damaged);
+    const std::string note = "Damaged file kept: " + copyName(replaced);
+    EXPECT_EQ(Row(23), note + std::string(40 - note.size(), ' '));
+    EXPECT_EQ(Row(24), "over the oldest copy (all names in use) ");
+  }
+  for (int k : {3, 41, 43, 99}) EXPECT_EQ(test_support::ReadFile(copyName(k)), "copy " + std::to_string(k));
 }
 
 }  // namespace
