@@ -35,6 +35,7 @@
 #include "console/file_journal.h"
 #include "console/item_reader.h"
 #include "console/temporary_files.h"
+#include "tests/support/script_run.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -102,29 +103,12 @@ RunOutcome Run(const fs::path& folder, const std::string& script, std::optional<
   const fs::path scriptFile = folder.string() + ".script";
   std::ofstream(scriptFile, std::ios::binary) << script;
 
-  const std::string binary = QUIZZARDLY_BINARY;
-  const std::string scriptArgument = scriptFile.string();
-  std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("--script"),
-                             const_cast<char*>(scriptArgument.c_str()), const_cast<char*>("--dump"),
-                             const_cast<char*>("/dev/null"), nullptr};
   RunOutcome outcome;
   const Clock::time_point start = Clock::now();
-  const pid_t pid = fork();
+  const pid_t pid = test_support::StartScriptRun(QUIZZARDLY_BINARY, folder, scriptFile);
   if (pid < 0) {
     ADD_FAILURE() << "fork: " << std::strerror(errno);
     return outcome;
-  }
-  if (pid == 0) {
-    // Only async-signal-safe calls between fork and exec.
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
   }
   int status = 0;
   const Clock::time_point deadline = start + std::chrono::seconds(kRunTimeoutSeconds);

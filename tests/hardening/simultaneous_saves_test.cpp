@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/script_run.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -52,27 +53,6 @@ std::string EntryText(const std::string& name) {
   std::string text;
   for (unsigned char c : name) text += head + std::to_string(c * 137) + "\"\r\n";
   return text + head + std::to_string(60 * 137) + "\"\r\n";
-}
-
-pid_t Start(const fs::path& folder, const fs::path& script) {
-  const std::string binary = QUIZZARDLY_BINARY;
-  const std::string scriptArgument = script.string();
-  std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("--script"),
-                             const_cast<char*>(scriptArgument.c_str()), const_cast<char*>("--dump"),
-                             const_cast<char*>("/dev/null"), nullptr};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
 }
 
 // The processes that wait for a lock, as the kernel lists them.
@@ -121,7 +101,7 @@ TEST(SimultaneousSaves, TwoGamesSavingAtOnceKeepBothEntries) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     std::vector<pid_t> games;
-    for (const std::string& name : names) games.push_back(Start(folder, scratch.Path() / (name + ".script")));
+    for (const std::string& name : names) games.push_back(test_support::StartScriptRun(QUIZZARDLY_BINARY, folder, scratch.Path() / (name + ".script")));
 
     // Both have shown the empty lists and now wait to save.
     const Clock::time_point deadline = Clock::now() + kDeadline;
