@@ -41,8 +41,9 @@ fs::path DataFolder() {
 }
 
 // QUIZZARDLY_DATA_DIR names it; else the copy installed beside the program
-// (so an install moved to another prefix finds its own); else the one the
-// build was configured for.
+// (so an install moved to another prefix finds its own); else, for the
+// program in the folder it was built in, the repository's data/; else the
+// one the build was configured for.
 fs::path SampleBank() {
   if (const char* dataDir = Environment("QUIZZARDLY_DATA_DIR")) return dataDir;
   std::error_code error;
@@ -50,6 +51,11 @@ fs::path SampleBank() {
   if (!error) {
     const fs::path beside = (program.parent_path() / QUIZZARDLY_DATA_DIR_FROM_BINARY).lexically_normal();
     if (fs::is_regular_file(beside / "setup.dat", error)) return beside;
+    const fs::path repository = QUIZZARDLY_SOURCE_DATA_DIR;
+    if (fs::equivalent(program.parent_path(), QUIZZARDLY_BUILD_DIR, error) &&
+        fs::is_regular_file(repository / "setup.dat", error)) {
+      return repository;
+    }
   }
   return QUIZZARDLY_DATA_DIR;
 }

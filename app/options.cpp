@@ -109,6 +109,7 @@ constexpr OptionForm kOptions[] = {
     {"--terminal", Takes::Nothing, "", Options::Mode::Terminal, kTerminal,
      [](Options&, std::optional<std::string_view>, std::string&) { return true; }},
     {"--bell", Takes::Nothing, "", std::nullopt, kTerminal, SetFlag<&Options::bell>},
+    {"--no-shell", Takes::Nothing, "", std::nullopt, kWindow | kTerminal | kHeadless, SetFlag<&Options::noShell>},
     // --help and --version answer at once, whatever else is given.
     {"--help", Takes::Nothing, "", Options::Mode::Help, kAnyMode, nullptr},
     {"--version", Takes::Nothing, "", Options::Mode::Version, kAnyMode, nullptr},
@@ -230,10 +231,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   return options;
 }
 
+bool ShellOffered(const Options& options) {
+  if (options.noShell) return false;
+  if (options.mode != Options::Mode::Window && options.mode != Options::Mode::Terminal) return true;
+  const char* refused = std::getenv("QUIZZARDLY_NO_SHELL");
+  return refused == nullptr || *refused == '\0';
+}
+
 std::string HelpText() {
-  return "Usage: quizzardly [--bank FOLDER] [--fullscreen] [--mute] [--no-blink]\n"
-         "       quizzardly --terminal [--bank FOLDER] [--no-blink] [--bell]\n"
-         "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] [--clock HH:MM:SS]\n"
+  return "Usage: quizzardly [--bank FOLDER] [--fullscreen] [--mute] [--no-blink] [--no-shell]\n"
+         "       quizzardly --terminal [--bank FOLDER] [--no-blink] [--bell] [--no-shell]\n"
+         "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] [--clock HH:MM:SS] [--no-shell]\n"
          "       quizzardly --check [FOLDER]\n"
          "       quizzardly --export [FOLDER] > FILE.csv\n"
          "       quizzardly --import FILE.csv [FOLDER] [--dry-run]\n"
@@ -258,6 +266,8 @@ std::string HelpText() {
          "  --fullscreen        start on the full screen\n"
          "  --mute              start without sound\n"
          "  --no-blink          show blinking text steadily, on a bright background\n"
+         "  --no-shell          the tools' shell is not offered (also with\n"
+         "                      QUIZZARDLY_NO_SHELL set, the terminal too)\n"
          "\n"
          "The terminal (also chosen when there is no display and standard input and\n"
          "output are a terminal; it needs 80 x 24, and a bigger one shows the\n"
@@ -265,12 +275,14 @@ std::string HelpText() {
          "  --terminal          play in this text terminal, locally or over SSH\n"
          "  --no-blink          as in the window\n"
          "  --bell              ring the terminal's bell for the game's beeps\n"
+         "  --no-shell          as in the window\n"
          "\n"
          "The headless runner (plays from a key script with a virtual clock):\n"
          "  --script FILE       the key script; - reads it from standard input\n"
          "  --dump FILE         write the screen dumps to FILE, not standard output\n"
          "  --sound-log FILE    write every sound to FILE\n"
          "  --clock HH:MM:SS    the time of day the virtual clock starts at (12:00:00)\n"
+         "  --no-shell          as in the window\n"
          "\n"
          "Checking a question bank:\n"
          "  --check [FOLDER]    check the bank's files in FOLDER (the current folder)\n"

@@ -19,6 +19,7 @@ struct Options {
   bool fullscreen = false;
   bool mute = false;
   bool noBlink = false;  // the window and the terminal
+  bool noShell = false;  // --no-shell: the tools offer no command shell
   // Terminal host.
   bool bell = false;
   // The bank folder of the checker, the export and the import.
@@ -31,6 +32,11 @@ struct Options {
 // Reads the options; on bad usage returns nullopt and sets error to a message
 // that names the option.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+// Whether the tools' `shell` starts a shell: not with --no-shell, nor, in
+// the window and the terminal, with QUIZZARDLY_NO_SHELL set (for a machine
+// that offers only the game, as an SSH kiosk).
+bool ShellOffered(const Options& options);
 
 // The text of --help.
 std::string HelpText();

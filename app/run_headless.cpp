@@ -145,7 +145,7 @@ int RunHeadless(const Options& options) {
   host::HeadlessShell shell(host);
   int status = 0;
   {
-    console::Console console(host, &shell);
+    console::Console console(host, ShellOffered(options) ? &shell : nullptr);
     status = RunProgram(console);
     host.WriteEndDump(console.Screen());
   }

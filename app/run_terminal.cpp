@@ -70,7 +70,7 @@ int RunTerminal(const Options& options) {
   int status = 0;
   try {
     host::TerminalShell shell(*terminal);
-    console::Console console(*terminal, &shell);
+    console::Console console(*terminal, ShellOffered(options) ? &shell : nullptr);
     status = RunProgram(console);
     if (!terminal->Stopped()) KeepFinalScreen(console, *terminal, status);
   } catch (...) {

@@ -39,7 +39,7 @@ int RunWindow(const Options& options) {
     return 2;
   }
   host::PtyShell shell;
-  console::Console console(*window, &shell);
+  console::Console console(*window, ShellOffered(options) ? &shell : nullptr);
   const int status = RunProgram(console);
   if (!window->Closed()) KeepFinalScreen(console, *window, status);
   return status;

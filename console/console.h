@@ -125,6 +125,9 @@ class Console {
 
   // ---- Shell and the error report ----
   void RunShell();
+  // A shell can be run: the host gave a shell service (not when the player's
+  // machine offers the game alone).
+  bool ShellOffered() const { return shell_ != nullptr; }
   // New line, the error's text, "Hit any key to return to system", one key.
   void ShowErrorReport(std::string_view text);
 

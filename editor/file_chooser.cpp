@@ -15,6 +15,8 @@ constexpr int kNamesPerPage = 48;
 constexpr int kRowsPerColumn = 16;
 constexpr int kPageCount = 3;
 constexpr int kListColumns[] = {1, 15, 30};
+// Said for "shell" where the game is offered without a shell (a kiosk).
+constexpr char kShellNotOffered[] = "Shell not offered here";
 
 void DrawChooser(console::Console& console, const bank::Catalogue& catalogue, int page) {
   console.ClearScreen();
@@ -57,6 +59,10 @@ ChooserResult FileChooser(console::Console& console, const bank::Catalogue& cata
     DrawChooser(console, catalogue, chooserPage);
     std::string entry = console.InputLine("");
     std::string command = console::LowerCase(entry);
+    if (command == "shell" && !console.ShellOffered()) {
+      Refuse(console, kShellNotOffered);
+      continue;
+    }
     if (command == "shell") {
       command.clear();
       console.SetTextMode(80);

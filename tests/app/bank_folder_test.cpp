@@ -268,6 +268,18 @@ TEST_F(BankFolderTest, RefusesADataFolderWithoutABankAndLeavesItAsItIs) {
   EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
 }
 
+TEST_F(BankFolderTest, FromTheBuildFolderTheRepositorysSampleBankIsCopied) {
+  auto environment = Environment();
+  environment.erase("QUIZZARDLY_DATA_DIR");
+  const Launch launch = StartWindow({}, environment, start_);
+  EXPECT_EQ(launch.exitStatus, 0) << launch.stderrText;
+  EXPECT_EQ(launch.folder, DefaultDataFolder());
+  const fs::path repository = fs::path(QUIZZARDLY_SOURCE_DIR) / "data";
+  for (const char* name : {"setup.dat", "cat.dat"}) {
+    EXPECT_EQ(ReadFile(DefaultDataFolder() / name), ReadFile(repository / name)) << name;
+  }
+}
+
 TEST_F(BankFolderTest, WithoutASampleBankNothingIsMade) {
   auto environment = Environment();
   environment["QUIZZARDLY_DATA_DIR"] = (scratch_.Path() / "not installed").string();

@@ -37,4 +37,28 @@ TEST(TerminalShell, TheShellRunsInTheTerminalAndTheBoardComesBack) {
   EXPECT_EQ(pane.PaneFlags().substr(0, 1), "1");
 }
 
+// A kiosk's environment: "shell" is refused as the chooser refuses a name
+// it does not list (two beeps), and no shell starts.
+TEST(TerminalShell, WithTheKiosksSettingNoShellIsOffered) {
+  tmux::PaneOptions options;
+  options.fixture = "one-category";
+  options.arguments.push_back("--bell");
+  options.environment["SHELL"] = "/bin/sh";
+  options.environment["QUIZZARDLY_NO_SHELL"] = "1";
+  Pane pane(options);
+  tmux::ToTheChooser(pane);
+  pane.SendText("shell");
+  pane.SendKeys({"Enter"});
+  pane.CaptureWhen([&](const Capture&) { return pane.BellRang(); });
+  EXPECT_TRUE(pane.BellRang());
+  // Still the chooser, on the game's screen, asking again.
+  const Capture after = pane.CaptureWhen([](const Capture& c) { return c.Contains("E n t e r") && !c.Contains("s h e l l"); });
+  EXPECT_TRUE(after.Contains("E n t e r   t h e   F i l e")) << after.AllText();
+  EXPECT_FALSE(after.Contains("type exit to return")) << after.AllText();
+  EXPECT_EQ(pane.PaneFlags().substr(0, 1), "1");
+  pane.SendKeys({"Enter"});
+  const Capture board = pane.CaptureWhen([](const Capture& c) { return c.Contains("Q u i z z a r d l y"); });
+  EXPECT_TRUE(board.Contains("A l ")) << board.AllText();
+}
+
 }  // namespace
