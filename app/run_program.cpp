@@ -20,7 +20,7 @@ int RunProgram(console::Console& console) {
     console.AbandonFile();
     console.DisarmQuitKey();
     try {
-      console.ShowErrorReport(error.what());
+      console.ShowErrorReport(error.what(), error.Detail());
     } catch (const console::RunEnd&) {
       // The program ends after the report whether or not a key came.
     }

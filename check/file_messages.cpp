@@ -17,6 +17,10 @@ std::string UnreadableFile(const FolderFiles& folder, std::string_view name, con
     return "is missing (there is a " + FileNameShown(other) + ", but file names must match in letter case)";
   }
   if (error == console::FileErrorKind::BadFileName) return "is not a plain file name of the folder";
+  if (error == console::FileErrorKind::NotAFile) return "is not a file but a pipe, device or socket, which the game refuses";
+  if (error == console::FileErrorKind::FileTooLarge)
+    return "is larger than " + std::to_string(console::kLargestReadBytes / (1024 * 1024)) +
+           " MB, more than any file of a bank needs, which the game refuses";
   return "cannot be read";
 }
 

@@ -128,8 +128,9 @@ class Console {
   // A shell can be run: the host gave a shell service (not when the player's
   // machine offers the game alone).
   bool ShellOffered() const { return shell_ != nullptr; }
-  // New line, the error's text, "Hit any key to return to system", one key.
-  void ShowErrorReport(std::string_view text);
+  // New line, the error's text, the detail on a line of its own when there
+  // is one, "Hit any key to return to system", one key.
+  void ShowErrorReport(std::string_view text, std::string_view detail = {});
 
   // The host, for the parts of the console written outside the class (the
   // speaker waits on its sound queue).

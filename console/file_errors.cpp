@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <string>
 
 #include "console/errors.h"
 
@@ -19,8 +20,18 @@ const char* FileErrorText(FileErrorKind kind) {
     case FileErrorKind::BadFileMode: return "Bad file mode";
     case FileErrorKind::FileAlreadyOpen: return "File already open";
     case FileErrorKind::InputPastEndOfFile: return "Input past end of file";
+    case FileErrorKind::NotAFile:
+    case FileErrorKind::FileTooLarge: return "Path/File access error";
   }
   return "Device I/O error";
+}
+
+std::string FileErrorDetail(FileErrorKind kind, std::string_view file) {
+  if (file.empty()) return std::string();
+  if (kind == FileErrorKind::NotAFile) return std::string(file) + " is not a plain file";
+  if (kind == FileErrorKind::FileTooLarge)
+    return std::string(file) + " is larger than " + std::to_string(kLargestReadBytes / (1024 * 1024)) + " MB";
+  return std::string();
 }
 
 FileErrorKind FileErrorKindOf(int errorNumber) {

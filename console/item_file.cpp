@@ -195,7 +195,7 @@ void ItemFile::Fail(int errorNumber) { Fail(FileErrorKindOf(errorNumber)); }
 
 void ItemFile::Fail(FileErrorKind kind) {
   Abandon();
-  throw FileError(kind);
+  throw FileError(kind, name_);
 }
 
 // ---- The console's file operations ----

@@ -9,17 +9,24 @@ namespace console {
 
 namespace {
 
-// The error number of reading the open file into bytes, 0 when it was read whole.
-int ReadAll(int fd, std::string& bytes) {
+// Reads the open file whole into bytes; nullopt when that worked, else why
+// not. Mended: a pipe in a file's place blocked the game for ever and a link
+// to a device grew memory until the program aborted, so only a plain file
+// is read, and only up to the most bytes any file of the game needs.
+std::optional<FileErrorKind> ReadAll(int fd, std::string& bytes) {
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return errno;
-  if (S_ISDIR(status.st_mode)) return EISDIR;
+  if (::fstat(fd, &status) != 0) return FileErrorKindOf(errno);
+  if (S_ISDIR(status.st_mode)) return FileErrorKindOf(EISDIR);
+  if (!S_ISREG(status.st_mode)) return FileErrorKind::NotAFile;
+  if (static_cast<std::size_t>(status.st_size) > kLargestReadBytes) return FileErrorKind::FileTooLarge;
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
-    if (got == 0) return 0;
+    if (got < 0) return FileErrorKindOf(errno);
+    if (got == 0) return std::nullopt;
+    // A file that grows while it is read.
+    if (bytes.size() + static_cast<std::size_t>(got) > kLargestReadBytes) return FileErrorKind::FileTooLarge;
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
 }
@@ -42,16 +49,23 @@ int SyncFile(int fd) { return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0; }
 
 WholeFile ReadWholeFile(const std::string& path) {
   WholeFile file;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A socket cannot even be opened, and opening a device may do something:
+  // neither is opened. A pipe is opened without waiting for a writer.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    file.error = FileErrorKind::NotAFile;
+    return file;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     file.error = FileErrorKindOf(errno);
     return file;
   }
   std::string bytes;
-  const int failure = ReadAll(fd, bytes);
+  const std::optional<FileErrorKind> failure = ReadAll(fd, bytes);
   ::close(fd);
-  if (failure != 0) {
-    file.error = FileErrorKindOf(failure);
+  if (failure) {
+    file.error = *failure;
   } else {
     file.bytes = std::move(bytes);
   }

@@ -15,7 +15,9 @@ struct WholeFile {
   FileErrorKind error = FileErrorKind::DeviceIoError;  // then why
 };
 
-// Reads the file at path to its end; a folder cannot be read.
+// Reads the file at path to its end. A folder cannot be read; nor can a
+// pipe, a device or a socket (NotAFile), nor a file of more than
+// kLargestReadBytes (FileTooLarge), both refused before their bytes are read.
 WholeFile ReadWholeFile(const std::string& path);
 
 // The error number of writing all the bytes to the open file, 0 when they

@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -363,6 +368,56 @@ TEST_F(ItemFileTest, FolderInPlaceOfAFile) {
   EXPECT_TRUE(fs::is_directory("score.dat"));
 }
 
+TEST_F(ItemFileTest, APipeADeviceASocketOrAHugeFileIsRefusedBeforeItIsRead) {
+  const auto makeSocket = [](const char* name) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, name);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+  };
+  const auto sized = [](const char* name, off_t bytes) {
+    WriteBytes(name, "");
+    ASSERT_EQ(::truncate(name, bytes), 0);
+  };
+  const off_t largest = static_cast<off_t>(kLargestReadBytes);
+  const struct {
+    const char* label;
+    std::function<void()> make;
+    std::optional<FileErrorKind> kind;
+    const char* detail;
+  } cases[] = {
+      // Opening a pipe for reading waits for a writer unless told not to.
+      {"a pipe", [] { ASSERT_EQ(::mkfifo("Alpha.qst", 0644), 0); }, FileErrorKind::NotAFile,
+       "Alpha.qst is not a plain file"},
+      {"a link to an endless device", [] { fs::create_symlink("/dev/zero", "Alpha.qst"); }, FileErrorKind::NotAFile,
+       "Alpha.qst is not a plain file"},
+      {"a socket", [&] { makeSocket("Alpha.qst"); }, FileErrorKind::NotAFile,
+       "Alpha.qst is not a plain file"},
+      {"one byte more than the largest", [&] { sized("Alpha.qst", largest + 1); }, FileErrorKind::FileTooLarge,
+       "Alpha.qst is larger than 16 MB"},
+      {"the largest", [&] { sized("Alpha.qst", largest); }, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove("Alpha.qst");
+    c.make();
+    try {
+      console.OpenRead("Alpha.qst");
+      EXPECT_FALSE(c.kind);
+      EXPECT_FALSE(console.AtEnd());
+      console.CloseFile();
+    } catch (const FileError& error) {
+      ASSERT_TRUE(c.kind) << error.what();
+      EXPECT_EQ(error.Kind(), *c.kind);
+      EXPECT_STREQ(error.what(), "Path/File access error");
+      EXPECT_EQ(error.Detail(), c.detail);
+      EXPECT_FALSE(console.FileOpen());
+    }
+  }
+}
+
 TEST_F(ItemFileTest, OneFileAtATimeAndEachInItsMode) {
   WriteBytes("a.dat", "1,2\r\n");
   EXPECT_EQ(ErrorOf([&] { console.ReadText(); }), "Bad file number");
@@ -417,6 +472,17 @@ TEST(ErrorReportTest, TextThenPromptThenOneKey) {
     EXPECT_EQ(console.CursorColumn(), 1);
     EXPECT_EQ(host.keys.size(), 1u);  // one key taken
   }
+}
+
+TEST(ErrorReportTest, ADetailGoesOnItsOwnLineUnderTheText) {
+  FakeHost host;
+  Console console(host);
+  console.SetTextMode(40);
+  host.TypeText("x");
+  console.ShowErrorReport("Path/File access error", "Alpha.qst is larger than 16 MB");
+  EXPECT_EQ(RowText(console.Screen(), 1), "Path/File access error" + std::string(18, ' '));
+  EXPECT_EQ(RowText(console.Screen(), 2), "Alpha.qst is larger than 16 MB" + std::string(10, ' '));
+  EXPECT_EQ(RowText(console.Screen(), 3), "Hit any key to return to system" + std::string(9, ' '));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "e2e/e2e_support.h"
 #include "tests/support/sanitizers.h"
+#include "tests/support/working_folder.h"
 
 namespace {
 
@@ -162,6 +165,63 @@ bool Mentions(const std::string& text, const std::string& part) { return text.fi
 const std::string kToBoard = "keys x\nline 1\nline Bob\n";
 // Rings the right-answer tune.
 const std::string kRightAnswer = "keys a1\nkeys alpha bravo charlie.\n";
+
+TEST(NotPlainFiles, APipeADeviceOrAHugeFileInTheBankIsRefusedAtOnceNamingIt) {
+  struct Case {
+    const char* label;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    const char* detail;
+    const char* finding;
+  };
+  const Case cases[] = {
+      {"a pipe for a question file", "Alpha.qst", [](const fs::path& path) { mkfifo(path.c_str(), 0644); },
+       "Alpha.qst is not a plain file", "is not a file but a pipe, device or socket, which the game refuses"},
+      {"a link to an endless device for an answer file", "Bravo.ans",
+       [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, "Bravo.ans is not a plain file",
+       "is not a file but a pipe, device or socket, which the game refuses"},
+      {"a pipe for score.dat", "score.dat", [](const fs::path& path) { mkfifo(path.c_str(), 0644); },
+       "score.dat is not a plain file", "is not a file but a pipe, device or socket, which the game refuses"},
+      {"a question file of more than 16 MB", "Charlie.qst",
+       [](const fs::path& path) {
+         test_support::WriteFile(path, "");
+         fs::resize_file(path, 16 * 1024 * 1024 + 1);
+       },
+       "Charlie.qst is larger than 16 MB", "is larger than 16 MB, more than any file of a bank needs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    RunOptions options = BasicWithScript(kToBoard);
+    options.files["rows.csv"] = "category,question,answer\nAlpha,Which way is up?,North\n";
+    options.prepare = [&c](const std::string& folder) {
+      fs::remove(fs::path(folder) / c.file);
+      c.make(fs::path(folder) / c.file);
+    };
+    // The game: the console's error report, the file named under its text.
+    auto game = RunArguments({"--script", "script.txt"}, options);
+    EXPECT_EQ(game.exitStatus, 1) << game.stderrText;
+    ASSERT_FALSE(game.dumps.empty());
+    const std::vector<std::string>& rows = game.Last().rows;
+    const auto at = std::find_if(rows.begin(), rows.end(),
+                                 [](const std::string& row) { return row.starts_with("Path/File access error"); });
+    ASSERT_NE(at, rows.end());
+    ASSERT_NE(at + 2, rows.end());
+    EXPECT_TRUE(at[1].starts_with(c.detail)) << at[1];
+    EXPECT_TRUE(at[2].starts_with("Hit any key to return to system")) << at[2];
+    // The checker: an error naming the file.
+    auto check = RunArguments({"--check"}, options);
+    EXPECT_EQ(check.exitStatus, 1);
+    EXPECT_TRUE(Mentions(check.stdoutText, c.file)) << check.stdoutText;
+    EXPECT_TRUE(Mentions(check.stdoutText, c.finding)) << check.stdoutText;
+    // The import reads the question and answer files (not score.dat): it is
+    // refused, naming the file, and nothing is written.
+    if (c.file == std::string("score.dat")) continue;
+    auto import = RunArguments({"--import", "rows.csv"}, options);
+    EXPECT_EQ(import.exitStatus, 1) << import.stdoutText;
+    EXPECT_TRUE(Mentions(import.stdoutText + import.stderrText, c.file)) << import.stdoutText << import.stderrText;
+    EXPECT_EQ(import.ReadFile("Alpha.ans"), FixtureFile("basic/Alpha.ans"));
+  }
+}
 
 TEST(ScriptForms, ByteOrderMarksAndLoneCarriageReturnsAreTaken) {
   const struct {
