@@ -1,6 +1,10 @@
 #include "host/sdl/x11_window.h"
 
+// SDL's window-system header brings in Xlib's where SDL has its X11 driver:
+// built without the X11 development files, only the fallbacks below are.
+#ifdef QUIZZARDLY_X11
 #include <SDL2/SDL_syswm.h>
+#endif
 
 #include <atomic>
 
