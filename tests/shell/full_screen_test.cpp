@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,24 +61,31 @@ class Program {
   }
   bool Started() const { return pid_ > 0; }
 
-  // Draws the output until the program has been quiet for a moment (or has
-  // ended), answering the terminal's replies as a terminal does.
-  void Settle() {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (Clock::now() < deadline) {
+  // Draws the program's output, answering the terminal's replies as a
+  // terminal does, until `holds` does or the program has ended (half a
+  // minute at most); whether it held.
+  bool DrawUntil(const std::function<bool()>& holds) {
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (!holds()) {
+      if (ended_ || Clock::now() >= deadline) return false;
       pollfd entry{fd_, POLLIN, 0};
-      if (poll(&entry, 1, 300) <= 0) return;
+      if (poll(&entry, 1, 100) <= 0) continue;
       char buffer[4096];
       const ssize_t count = read(fd_, buffer, sizeof buffer);
-      if (count <= 0) return;
+      if (count < 0 && errno == EAGAIN) continue;
+      if (count <= 0) {
+        ended_ = true;  // the program has closed the terminal: it has ended
+        continue;
+      }
       terminal_.Feed(std::string_view(buffer, static_cast<std::size_t>(count)));
       Write(terminal_.TakeReplies());
     }
+    return true;
   }
-  void Press(const std::string& key) {
-    Write(terminal_.KeyBytes(key));
-    Settle();
+  bool DrawToTheEnd() {
+    return DrawUntil([&] { return ended_; });
   }
+  void Press(const std::string& key) { Write(terminal_.KeyBytes(key)); }
 
  private:
   void Write(const std::string& bytes) {
@@ -89,6 +98,7 @@ class Program {
   host::Terminal& terminal_;
   pid_t pid_ = -1;
   int fd_ = -1;
+  bool ended_ = false;
 };
 
 TEST(FullScreenPrograms, LessPagesAFileAndLeavesTheScreenAsItWas) {
@@ -101,21 +111,23 @@ TEST(FullScreenPrograms, LessPagesAFileAndLeavesTheScreenAsItWas) {
   terminal.Feed("$ less lines.txt\r\n");
   Program less(terminal, {"less", "lines.txt"});
   ASSERT_TRUE(less.Started());
-  less.Settle();
+  // The first page is drawn once its prompt, the file's name, is.
+  ASSERT_TRUE(less.DrawUntil([&] { return RowText(screen, 25).starts_with("lines.txt"); })) << RowText(screen, 25);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(RowText(screen, row), "line " + std::to_string(100 + row)) << row;
-  EXPECT_EQ(RowText(screen, 25).substr(0, 9), "lines.txt") << RowText(screen, 25);
   // The prompt stands out: black on white.
   EXPECT_EQ(screen.At(25, 1).attribute, console::MakeAttribute(0, 7, false));
 
   less.Press(" ");  // the next page: the rest of the file
+  EXPECT_TRUE(less.DrawUntil([&] { return RowText(screen, 25).find("(END)") != std::string::npos; }))
+      << RowText(screen, 25);
   EXPECT_EQ(RowText(screen, 1), "line 117");
   EXPECT_EQ(RowText(screen, 24), "line 140");
-  EXPECT_NE(RowText(screen, 25).find("(END)"), std::string::npos) << RowText(screen, 25);
 
   less.Press(std::string("\0\x48", 2));  // Up, as the key less asked for
-  EXPECT_EQ(RowText(screen, 1), "line 116");
+  EXPECT_TRUE(less.DrawUntil([&] { return RowText(screen, 1) == "line 116"; })) << RowText(screen, 1);
 
   less.Press("q");
+  EXPECT_TRUE(less.DrawToTheEnd());
   EXPECT_EQ(RowText(screen, 1), "$ less lines.txt");
   EXPECT_EQ(RowText(screen, 2), "");
   EXPECT_EQ(RowText(screen, 24), "");
@@ -129,7 +141,7 @@ TEST(FullScreenPrograms, CursorMovesAndColoursAsTheTerminalTypeSays) {
                              "tput clear; tput cup 4 9; tput bold; tput setaf 1; printf red; tput sgr0; "
                              "tput cup 9 0; tput setab 4; tput setaf 3; printf blue; tput sgr0; tput cup 20 5"});
   ASSERT_TRUE(program.Started());
-  program.Settle();
+  ASSERT_TRUE(program.DrawToTheEnd());
   EXPECT_EQ(RowText(screen, 1), "");
   EXPECT_EQ(RowText(screen, 5), "         red");
   EXPECT_EQ(screen.At(5, 10).attribute, console::MakeAttribute(12, 0, false));  // bright red

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,7 +25,10 @@
 #include "tests/support/working_folder.h"
 
 // Last: its macros (None, Bool, Status) would clash with the names above.
+#ifdef QUIZZARDLY_X11
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
 
 namespace {
 
@@ -47,7 +51,7 @@ class VirtualDisplay {
     close(pipeFds[1]);
     char number[16] = {};
     pollfd ready{pipeFds[0], POLLIN, 0};
-    if (poll(&ready, 1, 10000) > 0 && read(pipeFds[0], number, sizeof number - 1) > 0)
+    if (poll(&ready, 1, 30000) > 0 && read(pipeFds[0], number, sizeof number - 1) > 0)
       name_ = ":" + std::string(number, std::strcspn(number, "\n"));
     close(pipeFds[0]);
   }
@@ -136,6 +140,7 @@ class Program {
   int errorFd_ = -1;
 };
 
+#ifdef QUIZZARDLY_X11
 // The top-level window titled Quizzardly, or 0.
 Window FindGameWindow(Display* display) {
   Window root = 0, parent = 0;
@@ -154,9 +159,35 @@ Window FindGameWindow(Display* display) {
   return found;
 }
 
+// The window holds more than one colour: a frame has been drawn in it.
+bool ShowsAPicture(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (!image) return false;
+  const unsigned long first = XGetPixel(image, 0, 0);
+  bool drawn = false;
+  for (int y = 0; y < attributes.height && !drawn; y += 2) {
+    for (int x = 0; x < attributes.width && !drawn; x += 2) drawn = XGetPixel(image, x, y) != first;
+  }
+  XDestroyImage(image);
+  return drawn;
+}
+
+// Checks until `holds` does, for at most half a minute; whether it held.
+bool Eventually(const std::function<bool()>& holds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+#endif
+
 TEST(WindowOutside, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
   Program program({"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
-  const std::optional<Ended> ended = program.End(std::chrono::seconds(10));
+  const std::optional<Ended> ended = program.End(std::chrono::seconds(30));
   ASSERT_TRUE(ended) << "the program went on without a display";
   EXPECT_EQ(ended->status, 2);
   EXPECT_EQ(ended->standardError,
@@ -166,6 +197,9 @@ TEST(WindowOutside, WithoutADisplayTheProgramSaysSoAndEndsWithStatusTwo) {
 }
 
 TEST(WindowOutside, AWindowDestroyedByAnotherProgramEndsTheRunWithStatusZeroAndNoSoundCardSaysOneLine) {
+#ifndef QUIZZARDLY_X11
+  GTEST_SKIP() << "built without the X11 development files";
+#else
   // On a real display SDL brings in system libraries whose own leaks the
   // sanitizer build would report.
   if (test_support::kSanitized) GTEST_SKIP() << "system libraries leak under the sanitizers";
@@ -175,16 +209,13 @@ TEST(WindowOutside, AWindowDestroyedByAnotherProgramEndsTheRunWithStatusZeroAndN
   Display* display = XOpenDisplay(server.Name().c_str());
   ASSERT_NE(display, nullptr);
   Window window = 0;
-  for (int attempt = 0; attempt < 100 && !window; ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    window = FindGameWindow(display);
-  }
+  EXPECT_TRUE(Eventually([&] { return (window = FindGameWindow(display)) != 0; }));
   ASSERT_NE(window, 0u) << "no window came up";
-  // The title screen plays on; the sound device opens with its first frame.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // The sound device opens with the first frame: the title is drawn first.
+  ASSERT_TRUE(Eventually([&] { return ShowsAPicture(display, window); })) << "the window stayed blank";
   XDestroyWindow(display, window);
   XSync(display, False);
-  const std::optional<Ended> ended = program.End(std::chrono::seconds(10));
+  const std::optional<Ended> ended = program.End(std::chrono::seconds(30));
   XCloseDisplay(display);
   ASSERT_TRUE(ended) << "the program went on without its window";
   EXPECT_EQ(ended->status, 0) << ended->standardError;
@@ -196,9 +227,13 @@ TEST(WindowOutside, AWindowDestroyedByAnotherProgramEndsTheRunWithStatusZeroAndN
   if (lines == 1) {
     EXPECT_TRUE(ended->standardError.starts_with("quizzardly: no sound device")) << ended->standardError;
   }
+#endif
 }
 
 TEST(WindowOutside, FullScreenWithoutAWindowManagerKeepsThePictureInsideTheWindow) {
+#ifndef QUIZZARDLY_X11
+  GTEST_SKIP() << "built without the X11 development files";
+#else
   // On a real display SDL brings in system libraries whose own leaks the
   // sanitizer build would report.
   if (test_support::kSanitized) GTEST_SKIP() << "system libraries leak under the sanitizers";
@@ -238,6 +273,7 @@ TEST(WindowOutside, FullScreenWithoutAWindowManagerKeepsThePictureInsideTheWindo
     EXPECT_LE(layout.screen.yPx + layout.screen.heightPx, attributes.height);
   }
   unsetenv("DISPLAY");
+#endif
 }
 
 }  // namespace
