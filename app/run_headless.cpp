@@ -18,7 +18,6 @@
 #include "game/high_score_table.h"
 #include "console/item_file.h"
 #include "console/item_reader.h"
-#include "console/temporary_files.h"
 #include "console/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/headless_shell.h"
@@ -122,7 +121,7 @@ int RunHeadless(const Options& options) {
   host::GuardedFiles guarded;
   GuardGameFiles(options, guarded);
   if (!options.dumpFile.empty() && !options.soundLogFile.empty() &&
-      console::WriteTarget(options.dumpFile) == console::WriteTarget(options.soundLogFile)) {
+      host::SameFile(options.dumpFile, options.soundLogFile)) {
     std::cerr << "quizzardly: the dumps and the sound log cannot go to the same file " << options.dumpFile << "\n";
     return 2;
   }

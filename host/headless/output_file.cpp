@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,19 @@ std::string Failure(const std::string& path, int errorNumber) {
 }
 
 }  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  const bool firstExists = ::stat(a.c_str(), &first) == 0;
+  const bool secondExists = ::stat(b.c_str(), &second) == 0;
+  if (firstExists && secondExists) return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  if (firstExists || secondExists) return false;
+  std::error_code error;
+  const auto place = [&error](const std::string& path) {
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(console::WriteTarget(path), error), error);
+  };
+  return place(a) == place(b);
+}
 
 void GuardedFiles::Add(const std::string& path) {
   struct stat status {};

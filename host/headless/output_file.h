@@ -26,6 +26,12 @@ class GuardedFiles {
   std::vector<Identity> files_;
 };
 
+// True when the two paths name one file: when both exist, the same file
+// (by device and inode, so through links, hard links and any spelling);
+// when neither does, the same place once links are followed and the paths
+// made absolute and plain ("x.txt" and "./x.txt").
+bool SameFile(const std::string& a, const std::string& b);
+
 // A new path or a regular file is written through a temporary file beside
 // it, put in its place by Commit; a link is written through to its target.
 // Any other existing file (a device, a pipe) is written straight, without

@@ -280,10 +280,56 @@ TEST(Outputs, AnOutputNamingTheScriptOrAFileOfTheBankIsRefused) {
                                                             : FixtureFile("basic/" + name));
     }
   }
-  auto same = RunArguments({"--script", "script.txt", "--dump", "out.txt", "--sound-log", "out.txt"},
-                           BasicWithScript(kToBoard));
-  EXPECT_EQ(same.exitStatus, 2);
-  EXPECT_TRUE(Mentions(same.stderrText, "cannot go to the same file")) << same.stderrText;
+  // The dumps and the sound log to one file, however it is spelt.
+  struct Spelling {
+    const char* label;
+    const char* dump;
+    const char* soundLog;
+    std::function<void(const fs::path&)> prepare;
+    bool fileStood;  // out.txt stood there before the run
+  };
+  const auto existing = [](const fs::path& folder) { test_support::WriteFile(folder / "out.txt", "kept"); };
+  const Spelling spellings[] = {
+      {"the same name", "out.txt", "out.txt", {}, false},
+      {"with ./ before it", "out.txt", "./out.txt", {}, false},
+      {"through a folder and back", "out.txt", "sub/../out.txt",
+       [](const fs::path& folder) { fs::create_directory(folder / "sub"); }, false},
+      {"an existing file with ./ before it", "out.txt", "./out.txt", existing, true},
+      {"a hard link", "out.txt", "hard",
+       [&](const fs::path& folder) {
+         existing(folder);
+         fs::create_hard_link(folder / "out.txt", folder / "hard");
+       },
+       true},
+      {"a symbolic link", "soft", "out.txt",
+       [&](const fs::path& folder) {
+         existing(folder);
+         fs::create_symlink("out.txt", folder / "soft");
+       },
+       true},
+      {"a link to a file not made yet", "out.txt", "soft",
+       [](const fs::path& folder) { fs::create_symlink("out.txt", folder / "soft"); }, false},
+  };
+  for (const Spelling& spelling : spellings) {
+    SCOPED_TRACE(spelling.label);
+    RunOptions options = BasicWithScript(kToBoard);
+    if (spelling.prepare) options.prepare = [&spelling](const std::string& folder) { spelling.prepare(folder); };
+    auto same = RunArguments({"--script", "script.txt", "--dump", spelling.dump, "--sound-log", spelling.soundLog},
+                             options);
+    EXPECT_EQ(same.exitStatus, 2);
+    EXPECT_TRUE(Mentions(same.stderrText, "cannot go to the same file")) << same.stderrText;
+    // Nothing was written: a file that stood there is as it was.
+    EXPECT_EQ(same.HasFile("out.txt"), spelling.fileStood);
+    if (spelling.fileStood) {
+      EXPECT_EQ(same.ReadFile("out.txt"), "kept");
+    }
+  }
+  // Two files, one spelt with ./ before it: both written.
+  auto apart = RunArguments({"--script", "script.txt", "--dump", "a.txt", "--sound-log", "./b.txt"},
+                            BasicWithScript(kToBoard));
+  EXPECT_EQ(apart.exitStatus, 3) << apart.stderrText;
+  EXPECT_TRUE(apart.ReadFile("a.txt").starts_with("=== end:")) << apart.ReadFile("a.txt");
+  EXPECT_TRUE(apart.HasFile("b.txt"));
 
   // A shot at run time is refused alike, and names the script.
   auto shot = RunArguments({"--script", "script.txt"}, BasicWithScript(kToBoard + "shot setup.dat\n"));
