@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/terminal/terminal_type.h"
+
 namespace host {
 
 namespace {
@@ -43,9 +45,15 @@ void RestoreOnCrash(int signalNumber) {
   std::raise(signalNumber);
 }
 
-void AppendRestore(const char* capability) {
+// A capability's string; nullptr where the terminal has none.
+const char* StringOf(const char* capability) {
   char* bytes = tigetstr(const_cast<char*>(capability));
-  if (bytes == nullptr || bytes == reinterpret_cast<char*>(-1)) return;
+  return bytes == nullptr || bytes == reinterpret_cast<char*>(-1) ? nullptr : bytes;
+}
+
+void AppendRestore(const char* capability) {
+  const char* bytes = StringOf(capability);
+  if (bytes == nullptr) return;
   const std::size_t length = std::strlen(bytes);
   if (gRestoreLength + length > sizeof gRestoreBytes) return;
   std::memcpy(gRestoreBytes + gRestoreLength, bytes, length);
@@ -57,6 +65,8 @@ void InstallCrashRestore() {
   AppendRestore("sgr0");
   AppendRestore("cnorm");
   AppendRestore("rmcup");
+  // Without an alternate screen the game's last frame would stay.
+  if (StringOf("smcup") == nullptr) AppendRestore("clear");
   struct sigaction action {};
   action.sa_handler = RestoreOnCrash;
   sigemptyset(&action.sa_mask);
@@ -105,9 +115,12 @@ CursesTerminal::CursesTerminal() {
   // The size comes from the terminal itself, so that resizing follows it
   // even where LINES and COLUMNS are exported.
   use_tioctl(TRUE);
-  screen_ = newterm(nullptr, stdout, stdin);
+  const std::string type = TypeToOpen(std::getenv("TERM"), std::getenv("COLORTERM"));
+  glyphs_ = GlyphsOf(type);
+  screen_ = newterm(type.c_str(), stdout, stdin);
   if (screen_ == nullptr) throw TerminalUnavailable("the terminal could not be opened");
   set_term(screen_);
+  if (const char* clear = StringOf("clear"); clear && StringOf("smcup") == nullptr) clearOnLeaving_ = clear;
   InstallCrashRestore();
   raw();
   noecho();
@@ -124,8 +137,20 @@ CursesTerminal::CursesTerminal() {
   }
 }
 
+// Where there is no alternate screen, the game's screen is cleared once it
+// is given back, so that the next lines do not start over the last frame.
+void CursesTerminal::ClearIfNoAlternateScreen() {
+  if (clearOnLeaving_.empty()) return;
+  std::fflush(stdout);
+  ssize_t ignored = write(STDOUT_FILENO, clearOnLeaving_.data(), clearOnLeaving_.size());
+  (void)ignored;
+}
+
 CursesTerminal::~CursesTerminal() {
-  if (!isendwin()) endwin();
+  if (!isendwin()) {
+    endwin();
+    ClearIfNoAlternateScreen();
+  }
   RemoveCrashRestore();
   delscreen(screen_);
   std::fflush(stdout);
@@ -198,6 +223,7 @@ void CursesTerminal::Suspend() {
   def_prog_mode();
   endwin();
   std::fflush(stdout);
+  ClearIfNoAlternateScreen();
 }
 
 void CursesTerminal::Resume() {

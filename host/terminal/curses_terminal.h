@@ -35,6 +35,8 @@ class CursesTerminal {
 
   int Rows() const;
   int Columns() const;
+  // The block characters its font has for pictures.
+  BlockGlyphs Glyphs() const { return glyphs_; }
 
   // Writes the cells that differ from the frame last written (all of them
   // after Invalidate), places or hides the cursor, and sends the changes.
@@ -56,9 +58,12 @@ class CursesTerminal {
 
  private:
   void Write(int row, int column, const TerminalCell& cell);
+  void ClearIfNoAlternateScreen();
 
   screen* screen_ = nullptr;
   ColourDepth depth_ = ColourDepth::Monochrome;
+  BlockGlyphs glyphs_ = BlockGlyphs::Quadrants;
+  std::string clearOnLeaving_;  // the clear string, where there is no alternate screen
   TerminalFrame written_;
   bool invalid_ = true;
 };

@@ -25,6 +25,7 @@ void TerminalHost::Present(const console::ScreenMemory& screen) {
 void TerminalHost::Redraw() {
   FrameOptions options;
   options.noBlink = settings_.noBlink;
+  options.glyphs = terminal_.Glyphs();
   frame_ = ComposeFrame(shown_, terminal_.Rows(), terminal_.Columns(), options);
   terminal_.Show(frame_);
 }

@@ -7,7 +7,9 @@ namespace tmux {
 
 namespace {
 
-constexpr int kTerminalColours[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+// The panes' terminal (tmux-256color) has 256 colours: each PC colour is
+// the fixed colour of 16-255 nearest it.
+constexpr int kTerminalColours[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
 
 bool IsBlock(const std::string& character) {
   // U+2580-U+259F: E2 96 80 - E2 96 9F

@@ -32,7 +32,7 @@ std::string Differences(const Capture& capture, const e2e::Dump& dump, const Mat
 // The characters alone agree (the pane has drawn the screen).
 bool TextMatches(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});
 
-// The terminal's colour number of a PC colour (terminal order: red 1, blue 4).
+// The panes' colour number of a PC colour (of 256 colours, the one nearest).
 int TerminalColour(int pcColour);
 
 }  // namespace tmux

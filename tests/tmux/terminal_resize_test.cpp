@@ -50,8 +50,8 @@ TEST(TerminalResize, ShrunkTheGameWaitsGrownItGoesOn) {
   Capture big = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration, centred); });
   EXPECT_EQ(tmux::Differences(big, registration, centred), "") << big.AllText();
   // Around the screen, its border colour: black.
-  EXPECT_EQ(big.At(0, 0).background, 0);
-  EXPECT_EQ(big.At(30, 99).background, 0);
+  EXPECT_EQ(big.At(0, 0).background, tmux::TerminalColour(0));
+  EXPECT_EQ(big.At(30, 99).background, tmux::TerminalColour(0));
 
   pane.Resize(80, 25);
   Capture again = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
