@@ -1,8 +1,9 @@
 // Measures the web build in this machine's headless Chromium, and prints
 // medians of several runs:
 //   - the bytes a static server with gzip sends for the whole page (the
-//     page, the .js, the .wasm, the sample bank and the icon), as Chromium
-//     counts them on the wire, headers included;
+//     page, the .js, the game's code and sample bank, the icon, the
+//     manifest and the service worker's first caching of the site), as
+//     Chromium counts them on the wire, headers included;
 //   - navigation to the first frame on the canvas (a first visit, which also
 //     stores the sample bank, and later visits);
 //   - CPU of the whole browser while the title waits (after the start key;
@@ -47,6 +48,8 @@ async function transferBytes(browser) {
   const session = await page.createCDPSession();
   await session.send('Network.enable');
   await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+  // Every load from the server: the service worker's copy left aside.
+  await session.send('Network.setBypassServiceWorker', { bypass: true });
   let bytes = 0;
   session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
   await page.goto(url);

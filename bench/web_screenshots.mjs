@@ -1,5 +1,6 @@
 // Screenshots of the page in headless Chromium, to look at: the title under
-// the start prompt, the board, a question, the standings and the scores.
+// the start prompt, the board, a question, the standings and the scores;
+// then a question on a phone held upright and held sideways.
 // Usage: node bench/web_screenshots.mjs [FOLDER]   (after bash scripts/web --build)
 import { mkdirSync } from 'node:fs';
 import { join, resolve, dirname } from 'node:path';
@@ -36,6 +37,24 @@ try {
   await site.typeKeys(page, 'E');
   await site.waitForText(page, 'Continue, New game, Exit');
   await shot('scores');
+  for (const [name, width, height] of [['phone-upright', 390, 844], ['phone-sideways', 844, 390]]) {
+    const context = await opened.browser.createBrowserContext();
+    const phone = await site.openPage(opened, {
+      context,
+      emulate: { viewport: { width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: width > height }, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' },
+    });
+    await site.waitForState(phone.page, 'start');
+    await phone.page.tap('#picture');
+    await site.registerPlayers(phone.page, ['Ann']);
+    await site.typeKeys(phone.page, 'a1');
+    await site.waitForText(phone.page, '►');
+    await site.typeKeys(phone.page, 'Jim');
+    await site.sleep(400);
+    await phone.page.screenshot({ path: join(out, `${name}.png`) });
+    console.log(join(out, `${name}.png`));
+    problems.push(...phone.problems);
+    await context.close();
+  }
   if (problems.length) console.log(problems.join('\n'));
 } finally {
   await opened.close();

@@ -22,7 +22,8 @@ const types = {
 const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.webmanifest', '.json', '.data']);
 
 // Serves folder on 127.0.0.1:port (0: any free port); resolves to the server.
-export function serve(folder, port = 0) {
+// extraHeaders go with every file (the tests' Content-Security-Policy).
+export function serve(folder, port = 0, extraHeaders = {}) {
   const root = resolve(folder);
   // file -> {mtimeMs, size, bytes}: each file is gzipped once, and again
   // only when it changes.
@@ -37,7 +38,7 @@ export function serve(folder, port = 0) {
         file = join(file, 'index.html');
         info = await stat(file);
       }
-      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ...extraHeaders };
       let body;
       if (compressible.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         let entry = compressed.get(file);

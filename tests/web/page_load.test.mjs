@@ -16,6 +16,7 @@ test('the page loads with no console error or warning, titled and with its icon 
   assert.equal(await page.title(), 'Quizzardly');
   assert.equal(await page.$eval('#start', (element) => element.textContent), 'Press a key or click to start');
   const links = await page.$$eval('link[rel~="icon"], link[rel="manifest"]', (found) => found.map((link) => link.href));
+  assert.ok(links.some((link) => link.endsWith('/manifest.webmanifest')), 'the page names its manifest');
   for (const link of links) {
     const response = await fetch(link);
     assert.equal(response.status, 200, link);

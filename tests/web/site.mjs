@@ -17,24 +17,26 @@ export const sampleFolder = join(repository, 'data');
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// The browser and the server for one test file.
-export async function openSite() {
-  const server = await serve(siteFolder);
+// The browser and the server for one test file; headers go with every file.
+export async function openSite({ headers } = {}) {
+  const server = await serve(siteFolder, 0, headers);
   const browser = await launch();
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
     browser,
     url,
+    server,
     async close() {
       await browser.close();
-      await new Promise((done) => server.close(done));
+      if (server.listening) await new Promise((done) => server.close(done));
     },
   };
 }
 
 // A new tab on the site; problems collects every console error and warning
 // and every uncaught exception of the page.
-export async function openPage(site, { beforeLoad, context } = {}) {
+// emulate: a device for page.emulate; url: another address than the site's.
+export async function openPage(site, { beforeLoad, context, emulate, url } = {}) {
   const page = await (context || site.browser).newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -42,7 +44,8 @@ export async function openPage(site, { beforeLoad, context } = {}) {
   });
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  await page.goto(site.url);
+  if (emulate) await page.emulate(emulate);
+  await page.goto(url || site.url);
   return { page, problems };
 }
 

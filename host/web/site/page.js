@@ -354,7 +354,7 @@
       if (event.key === 'Escape' && plain) {
         event.preventDefault();
         if (findings.contains(document.activeElement)) closeFindings();
-        else if (help.contains(document.activeElement)) showHelp(false);
+        else if (!help.hidden && (help.contains(document.activeElement) || document.activeElement === helpButton)) showHelp(false);
         else focusGame();
       }
       return;
@@ -688,9 +688,14 @@
   }
   loadGame().catch(failedToLoad);
 
-  // The site is kept for playing offline (not when opened from a file,
-  // where there is nothing to keep it for).
-  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
-    navigator.serviceWorker.register('service_worker.js').catch(() => {});
+  // Served from a web site, the page can be installed and is kept for
+  // playing offline; opened from a file it needs neither (and the browser
+  // refuses a manifest read from a file).
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
   }
 })();
