@@ -125,6 +125,12 @@ TEST(BankCsv, UnicodeBecomesTheGamesCharacters) {
   const e2e::RunResult run = Import(kHeader + "Caf\xC3\xA9s,Which drink is a caf\xC3\xA9 named for?,,,coffee\r\n");
   EXPECT_EQ(run.exitStatus, 0) << run.stdoutText;
   EXPECT_EQ(run.ReadFile("Caf\x82s.qst"), "1,\"Which drink is a caf\x82 named for?\"\r\n");
+  // The question may show the accented letter; the name, which names files, is warned of it.
+  EXPECT_NE(run.stdoutText.find("cat.dat:4: warning: the text \"Caf\\x82s\" holds \"\\x82\", an accented letter"),
+            std::string::npos)
+      << run.stdoutText;
+  for (const char* questionLine : {"in.csv:2:", "Caf\\x82s.qst:1:"})
+    EXPECT_EQ(run.stdoutText.find(questionLine), std::string::npos) << run.stdoutText;
   const e2e::RunResult exported = RunArguments({"--export", run.folder});
   EXPECT_NE(exported.stdoutText.find("Caf\xC3\xA9s,Which drink is a caf\xC3\xA9 named for?,,,coffee\r\n"),
             std::string::npos);
