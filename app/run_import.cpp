@@ -45,7 +45,11 @@ std::string Questions(int count) { return std::to_string(count) + (count == 1 ? 
 void PrintAdditions(const csv::ImportPlan& plan, bool written) {
   for (const csv::CategoryAddition& addition : plan.additions) {
     std::cout << addition.name << ": " << Questions(addition.questionCount) << (written ? " added" : " to add")
-              << (addition.isNew ? " (a new category)" : "") << "\n";
+              << (addition.isNew ? " (a new category)" : "");
+    if (addition.alreadyThere > 0)
+      std::cout << " (" << Questions(addition.alreadyThere) << " of the file " << (addition.alreadyThere == 1 ? "is" : "are")
+                << " in it already)";
+    std::cout << "\n";
   }
 }
 
@@ -60,7 +64,7 @@ int RunImport(const Options& options) {
   if (!bytes) return 1;
   const check::FolderFiles folder(options.folder);
   std::string error;
-  const std::optional<csv::BankContents> bank = csv::ReadBankContents(folder, error);
+  const std::optional<csv::BankContents> bank = csv::ReadBankContents(folder, error, true);
   if (!bank) {
     std::cerr << "quizzardly: cannot import into the bank in '" << options.folder << "': " << error << "\n";
     return 1;
@@ -98,7 +102,8 @@ int RunImport(const Options& options) {
   PrintAdditions(plan, true);
   const check::CheckReport report = check::CheckBank(".");
   PrintCheckReport(report, options.folder);
-  return 0;
+  // Errors the bank had before the import are still told, and fail.
+  return check::ExitStatus(report);
 }
 
 }  // namespace app

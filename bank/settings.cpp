@@ -15,6 +15,13 @@ constexpr const char* kLoadingTune =
 
 }  // namespace
 
+Settings NewBankSettings() { return Settings{60, "Y", "", "", "", "", "N", "cat.dat"}; }
+
+std::vector<console::Item> SettingsItems(const Settings& settings) {
+  return {settings.timerSeconds, settings.newBoardNewCategories, settings.categorySelection, settings.reserved1,
+          settings.reserved2,    settings.reserved3,             settings.loadMusic,         settings.catalogueFile};
+}
+
 void LoadSettings(console::Console& console, Settings& settings) {
   console.HoldQuitKey();
   console.OpenRead(kSettingsFile);
@@ -39,9 +46,7 @@ void SaveSettings(console::Console& console, Settings& settings) {
 
   console.HoldQuitKey();
   console.OpenWrite(kSettingsFile);
-  console.WriteItems({settings.timerSeconds, settings.newBoardNewCategories, settings.categorySelection,
-                      settings.reserved1, settings.reserved2, settings.reserved3, settings.loadMusic,
-                      settings.catalogueFile});
+  console.WriteItems(SettingsItems(settings));
   console.CloseFile();
   console.ArmQuitKey();
 }

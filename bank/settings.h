@@ -2,8 +2,9 @@
 // setup.dat: the eight settings of the game, in file order.
 
 #include <string>
+#include <vector>
 
-namespace console { class Console; }
+#include "console/console.h"
 
 namespace bank {
 
@@ -21,6 +22,12 @@ struct Settings {
   std::string loadMusic;
   std::string catalogueFile;
 };
+
+// The settings of a bank made anew (by an import into an empty folder).
+Settings NewBankSettings();
+
+// The record of setup.dat, as SaveSettings writes it.
+std::vector<console::Item> SettingsItems(const Settings& settings);
 
 // Holds the quit key, reads setup.dat, starts the loading tune on exactly
 // "Y", puts a timer outside 1-120 at 60. Leaves the quit key held.

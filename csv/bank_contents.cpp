@@ -4,6 +4,7 @@
 #include "bank/question_bank.h"
 #include "bank/settings.h"
 #include "bank/question_records.h"
+#include "console/item_file.h"
 #include "console/item_reader.h"
 
 namespace csv {
@@ -52,7 +53,14 @@ std::optional<BankCategory> ReadCategory(const check::FolderFiles& folder, const
 
 }  // namespace
 
-std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error) {
+std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error, bool orNewBank) {
+  const bank::Settings newSettings = bank::NewBankSettings();
+  if (orNewBank && !folder.HoldsAnyCase(bank::kSettingsFile) && !folder.HoldsAnyCase(newSettings.catalogueFile)) {
+    BankContents contents;
+    contents.catalogueFile = newSettings.catalogueFile;
+    contents.newSettings = console::FormatRecord(bank::SettingsItems(newSettings));
+    return contents;
+  }
   const std::optional<std::string> settings = ReadFile(folder, bank::kSettingsFile, "the settings file", error);
   if (!settings) return std::nullopt;
   BankContents contents;
@@ -70,9 +78,11 @@ std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, s
   contents.catalogueBytes = std::move(*catalogue);
 
   console::ItemReader names(contents.catalogueBytes);
-  while (static_cast<int>(contents.categories.size()) < bank::kMaxCatalogueEntries && !names.AtEnd()) {
+  while (!names.AtEnd()) {
     const std::optional<std::string> name = names.ReadText();
     if (!name) break;
+    // The game reads the first 144 names; the rest are only counted.
+    if (++contents.catalogueNames > bank::kMaxCatalogueEntries) continue;
     std::optional<BankCategory> category = ReadCategory(folder, *name, error);
     if (!category) return std::nullopt;
     contents.categories.push_back(std::move(*category));

@@ -29,11 +29,17 @@ struct BankCategory {
 struct BankContents {
   std::string catalogueFile;  // as setup.dat names it
   std::string catalogueBytes;
+  int catalogueNames = 0;  // every name of the catalogue, those past the 144 the game reads included
   std::vector<BankCategory> categories;
+  // A bank made anew has no settings file yet: these are its bytes.
+  std::optional<std::string> newSettings;
 };
 
 // Reads the bank of the folder. A file that cannot be read, or setup.dat
-// naming no catalogue, sets error to a sentence naming the file.
-std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error);
+// naming no catalogue, sets error to a sentence naming the file. With
+// orNewBank, a folder holding neither setup.dat nor the catalogue a new
+// bank gets is a new, empty bank.
+std::optional<BankContents> ReadBankContents(const check::FolderFiles& folder, std::string& error,
+                                             bool orNewBank = false);
 
 }  // namespace csv

@@ -1,9 +1,12 @@
 #include "csv/bank_import.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "bank/board.h"
+#include "bank/catalogue.h"
+#include "bank/settings.h"
 #include "bank/file_stem.h"
 #include "bank/question_bank.h"
 #include "check/answer_typing.h"
@@ -14,6 +17,7 @@
 #include "console/number_text.h"
 #include "console/text_ops.h"
 #include "csv/csv_table.h"
+#include "csv/formula_cells.h"
 #include "csv/question_text.h"
 #include "game/high_score_table.h"
 
@@ -37,7 +41,9 @@ const std::vector<Column> kLinesForm = {Column::Category, Column::Line1, Column:
 const std::vector<Column> kQuestionForm = {Column::Category, Column::Question, Column::Answer};
 constexpr std::string_view kForms = "category,line1,line2,line3,answer or category,question,answer";
 
-// The columns a header row names, or nullopt when the row is no header.
+// A first row whose cells are all column names is a header row. columns
+// is empty when it names no form of the columns (a name twice, or one
+// missing); nullopt when the row is no header.
 std::optional<std::vector<Column>> HeaderColumns(const CsvRow& row) {
   std::vector<Column> columns;
   for (const std::string& cell : row.cells) {
@@ -51,7 +57,7 @@ std::optional<std::vector<Column>> HeaderColumns(const CsvRow& row) {
   std::sort(sorted.begin(), sorted.end());
   std::sort(lines.begin(), lines.end());
   std::sort(question.begin(), question.end());
-  if (sorted != lines && sorted != question) return std::nullopt;
+  if (sorted != lines && sorted != question) return std::vector<Column>();
   return columns;
 }
 
@@ -63,6 +69,7 @@ struct NewQuestion {
 
 struct PendingCategory {
   CategoryAddition addition;
+  int firstLine = 0;  // of the first row naming it
   float nextNumber = 1;
   const BankCategory* existing = nullptr;
   std::vector<NewQuestion> questions;
@@ -90,6 +97,12 @@ class Planner {
     }
     std::size_t first = 0;
     std::optional<std::vector<Column>> columns = HeaderColumns(table.rows[0]);
+    if (columns && columns->empty()) {
+      findings_.Error(file_, table.rows[0].line,
+                      "the header row names a column twice, or lacks one, so no column can be told; name each "
+                      "column once: " + std::string(kForms));
+      return Finish();
+    }
     if (columns) {
       first = 1;
     } else {
@@ -143,9 +156,10 @@ class Planner {
       added.lines = WrapAtBlanks(*question);
     } else {
       const bool firstEmpty = console::Trim(*lines[0]).empty();
-      for (std::optional<std::string>& text : lines) {
-        if (!console::Trim(*text).empty()) added.lines.push_back(std::move(*text));
-      }
+      // The lines up to the last one written, an empty line between them kept.
+      std::size_t used = lines.size();
+      while (used > 0 && console::Trim(*lines[used - 1]).empty()) --used;
+      for (std::size_t k = 0; k < used; ++k) added.lines.push_back(std::move(*lines[k]));
       if (firstEmpty && !added.lines.empty()) {
         findings_.Error(file_, line, "line1 is empty while a later line is written; begin the question in line1");
         return;
@@ -154,11 +168,27 @@ class Planner {
     added.answer = *answer;
     if (!CheckQuestion(added, line, question.has_value()) || !CheckAnswer(added.answer, line)) return;
     PendingCategory* pending = CategoryOf(*category, line);
-    if (pending) pending->questions.push_back(std::move(added));
+    if (!pending) return;
+    // A row whose question is in the category already, with the same
+    // answer, is left out: importing a file again adds nothing twice.
+    if (pending->existing && InCategory(*pending->existing, added)) {
+      ++pending->addition.alreadyThere;
+      return;
+    }
+    pending->questions.push_back(std::move(added));
+  }
+
+  static bool InCategory(const BankCategory& category, const NewQuestion& question) {
+    std::array<std::string, bank::kMaxQuestionLines> lines;
+    std::copy(question.lines.begin(), question.lines.end(), lines.begin());
+    return std::any_of(category.questions.begin(), category.questions.end(), [&](const BankQuestion& stored) {
+      return stored.lines == lines && stored.answer == question.answer;
+    });
   }
 
   // The CP437 text of a cell, or nullopt after an error.
-  std::optional<std::string> Text(const std::string& cell, int line, const std::string& column) {
+  std::optional<std::string> Text(const std::string& spreadsheetCell, int line, const std::string& column) {
+    const std::string cell = UnprotectedCell(spreadsheetCell);
     if (cell.find_first_of("\r\n") != std::string::npos) {
       findings_.Error(file_, line,
                       "the " + column + " cell holds a line end; the bank keeps a question in lines of their "
@@ -239,14 +269,16 @@ class Planner {
     for (const BankCategory& existing : bank_.categories) {
       if (console::LowerCase(existing.name) != key) continue;
       PendingCategory& pending = pending_.emplace_back();
-      pending.addition = {existing.name, false, 0};
+      pending.addition = {existing.name, false, 0, 0};
+      pending.firstLine = line;
       pending.existing = &existing;
       pending.nextNumber = existing.lastNumber + 1;
       return &pending;
     }
     if (!NewNameIsSound(name, line)) return nullptr;
     PendingCategory& pending = pending_.emplace_back();
-    pending.addition = {name, true, 0};
+    pending.addition = {name, true, 0, 0};
+    pending.firstLine = line;
     return &pending;
   }
 
@@ -304,14 +336,60 @@ class Planner {
   }
 
   void CheckCounts() {
+    int names = bank_.catalogueNames;
     for (const PendingCategory& pending : pending_) {
-      const std::size_t total = pending.questions.size() + (pending.existing ? pending.existing->questions.size() : 0);
+      const std::string shown = check::Excerpt(pending.addition.name);
+      const BankCategory* existing = pending.existing;
+      const std::size_t total = pending.questions.size() + (existing ? existing->questions.size() : 0);
       if (total > static_cast<std::size_t>(bank::kMaxQuestions)) {
         findings_.Warning(file_, 0,
-                          check::Excerpt(pending.addition.name) + " would hold " + std::to_string(total) +
+                          shown + " would hold " + std::to_string(total) +
                               " questions, and the game reads " + std::to_string(bank::kMaxQuestions) +
                               ", its last question in place of the 150th; split the category");
       }
+      const std::string tooSmall = "a board takes " + std::to_string(bank::kQuestionsPerCategory) +
+                                   " questions from each category, so the game stops (\"Question file " +
+                                   check::Unquoted(pending.addition.name) + " is too small!!\") when it is drawn";
+      if (!existing) {
+        ++names;
+        if (names == bank::kMaxCatalogueEntries + 1) {
+          findings_.Error(file_, pending.firstLine,
+                          "the catalogue would hold more than " + std::to_string(bank::kMaxCatalogueEntries) +
+                              " names, and the game reads the first " + std::to_string(bank::kMaxCatalogueEntries) +
+                              ", so " + shown + " and the categories after it would never be drawn; add their "
+                              "questions to categories the catalogue holds");
+        }
+        if (pending.questions.size() < static_cast<std::size_t>(bank::kQuestionsPerCategory)) {
+          findings_.Error(file_, pending.firstLine,
+                          "the new category " + shown + " gets " + std::to_string(pending.questions.size()) +
+                              (pending.questions.size() == 1 ? " question" : " questions") + ", and " + tooSmall +
+                              "; give it at least " + std::to_string(bank::kQuestionsPerCategory));
+        }
+        continue;
+      }
+      if (pending.questions.empty()) continue;
+      const std::size_t answers = bank::ReadRecords(existing->answerBytes).records.size();
+      const std::size_t questions = bank::GroupQuestions(bank::ReadRecords(existing->questionBytes).records).size();
+      if (answers != questions) {
+        findings_.Error(file_, pending.firstLine,
+                        bank::AnswerFileName(existing->name) + " holds " + std::to_string(answers) +
+                            " answers for the " + std::to_string(questions) + " questions of " +
+                            bank::QuestionFileName(existing->name) +
+                            ", and answers pair with questions by position, so the added answers would go to the "
+                            "wrong questions; put the category's answers in step first (quizzardly --check tells "
+                            "where)");
+      } else if (static_cast<int>(questions + pending.questions.size()) < bank::kQuestionsPerCategory) {
+        findings_.Error(file_, pending.firstLine,
+                        shown + " would hold " + std::to_string(questions + pending.questions.size()) +
+                            " questions, and " + tooSmall + "; add more");
+      }
+    }
+    if (names < bank::kFewestCatalogueEntries) {
+      findings_.Error(file_, 0,
+                      "the catalogue would hold " + std::to_string(names) + (names == 1 ? " name" : " names") +
+                          ", and a board takes " + std::to_string(bank::kFewestCatalogueEntries) +
+                          " categories, so the game stops (\"Catalogue " + bank_.catalogueFile +
+                          " is too small!!\"); add rows for more categories");
     }
   }
 
@@ -325,12 +403,9 @@ class Planner {
     if (plan.HasErrors()) return plan;
     std::string catalogue = bank_.catalogueBytes;
     for (const PendingCategory& pending : pending_) {
+      if (pending.questions.empty()) continue;
       const std::string& name = pending.addition.name;
       std::string questions, answers;
-      if (pending.existing) {
-        questions = WithLineEnd(pending.existing->questionBytes);
-        answers = WithLineEnd(pending.existing->answerBytes);
-      }
       float number = pending.nextNumber;
       for (const NewQuestion& question : pending.questions) {
         for (const std::string& line : question.lines)
@@ -338,20 +413,22 @@ class Planner {
         answers += console::FormatRecord({number, question.answer});
         number += 1;
       }
+      if (pending.existing) {
+        questions = console::AppendedTo(pending.existing->questionBytes, questions);
+        answers = console::AppendedTo(pending.existing->answerBytes, answers);
+      }
       plan.files.emplace_back(bank::AnswerFileName(name), std::move(answers));
       plan.files.emplace_back(bank::QuestionFileName(name), std::move(questions));
-      if (pending.addition.isNew) catalogue = WithLineEnd(std::move(catalogue)) + name + "\r\n";
+      if (pending.addition.isNew) catalogue = console::AppendedTo(catalogue, name + "\r\n");
     }
     // A new bank has no high scores yet, and the game needs the file to start.
     if (!folder_.HoldsAnyCase(game::kScoreFile)) plan.files.emplace_back(game::kScoreFile, "");
-    if (catalogue != bank_.catalogueBytes) plan.files.emplace_back(bank_.catalogueFile, std::move(catalogue));
+    if (bank_.newSettings) plan.files.emplace_back(bank::kSettingsFile, *bank_.newSettings);
+    if (catalogue != bank_.catalogueBytes || bank_.newSettings) plan.files.emplace_back(bank_.catalogueFile, std::move(catalogue));
+    // Nothing to add: nothing is written.
+    if (std::none_of(pending_.begin(), pending_.end(), [](const PendingCategory& p) { return !p.questions.empty(); }))
+      plan.files.clear();
     return plan;
-  }
-
-  // The bytes with a line end at their close, so records can follow.
-  static std::string WithLineEnd(std::string bytes) {
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
-    return bytes;
   }
 
   static std::string ColumnTitle(Column column) {

@@ -19,6 +19,7 @@ struct CategoryAddition {
   std::string name;  // as the catalogue writes it
   bool isNew = false;
   int questionCount = 0;
+  int alreadyThere = 0;  // rows left out as the category holds them already
 };
 
 struct ImportPlan {

@@ -18,6 +18,15 @@ using e2e::RunOptions;
 const std::string kEmptyBankSetup = "60,\"Y\",\"\",\"\",\"\",\"\",\"N\",\"cat.dat\"\r\n";
 const std::string kHeader = "category,line1,line2,line3,answer\r\n";
 
+// Three more rows of a new category, so that it holds the four questions a
+// board takes from it.
+std::string ThreeMore(const std::string& category) {
+  std::string rows;
+  for (const char* word : {"kilo", "lima", "mike"})
+    rows += category + ",Radio word for " + std::string(1, static_cast<char>(word[0] - 32)) + "?,,," + word + "\r\n";
+  return rows;
+}
+
 RunOptions Basic() {
   RunOptions options;
   options.fixture = "basic";
@@ -34,8 +43,7 @@ std::map<std::string, std::string> Contents(const e2e::RunResult& run) {
 
 // Runs the import of csv (as "in.csv") in a copy of the fixture, the files
 // of extra added first.
-e2e::RunResult Import(const std::string& csv, std::vector<std::string> more = {}, RunOptions options = {}) {
-  if (options.fixture.empty() && options.files.empty()) options.fixture = "basic";
+e2e::RunResult Import(const std::string& csv, std::vector<std::string> more = {}, RunOptions options = Basic()) {
   options.files["in.csv"] = csv;
   std::vector<std::string> arguments = {"--import", "in.csv"};
   arguments.insert(arguments.end(), more.begin(), more.end());
@@ -107,24 +115,27 @@ TEST(BankCsv, ImportingIntoAnExistingCategoryContinuesItsNumbers) {
 TEST(BankCsv, TheQuestionFormWrapsAtBlanks) {
   const e2e::RunResult run = Import(
       "category,question,answer\r\n"
-      "Delta,Which letter of the radio alphabet comes after Charlie and before Echo?,delta\r\n");
+      "Delta,Which letter of the radio alphabet comes after Charlie and before Echo?,delta\r\n"
+      "Delta,Radio word for K?,kilo\r\nDelta,Radio word for L?,lima\r\nDelta,Radio word for M?,mike\r\n");
   EXPECT_EQ(run.exitStatus, 0) << run.stdoutText;
-  EXPECT_EQ(run.ReadFile("Delta.qst"),
-            "1,\"Which letter of the radio alphabet comes\"\r\n1,\"after Charlie and before Echo?\"\r\n");
-  EXPECT_EQ(run.ReadFile("Delta.ans"), "1,\"delta\"\r\n");
+  EXPECT_TRUE(run.ReadFile("Delta.qst")
+                  .starts_with("1,\"Which letter of the radio alphabet comes\"\r\n1,\"after Charlie and before Echo?\"\r\n"
+                               "2,\"Radio word for K?\"\r\n"));
+  EXPECT_TRUE(run.ReadFile("Delta.ans").starts_with("1,\"delta\"\r\n"));
   EXPECT_EQ(run.ReadFile("cat.dat"), "Alpha\r\nBravo\r\nCharlie\r\nDelta\r\n");
 }
 
 TEST(BankCsv, AByteOrderMarkIsReadAsIfItWereNotThere) {
-  const e2e::RunResult run = Import("\xEF\xBB\xBF" + kHeader + "Delta,Radio word for D?,,,delta\r\n");
+  const e2e::RunResult run = Import("\xEF\xBB\xBF" + kHeader + "Delta,Radio word for D?,,,delta\r\n" + ThreeMore("Delta"));
   EXPECT_EQ(run.exitStatus, 0) << run.stdoutText;
-  EXPECT_EQ(run.ReadFile("Delta.qst"), "1,\"Radio word for D?\"\r\n");
+  EXPECT_TRUE(run.ReadFile("Delta.qst").starts_with("1,\"Radio word for D?\"\r\n"));
 }
 
 TEST(BankCsv, UnicodeBecomesTheGamesCharacters) {
-  const e2e::RunResult run = Import(kHeader + "Caf\xC3\xA9s,Which drink is a caf\xC3\xA9 named for?,,,coffee\r\n");
+  const e2e::RunResult run =
+      Import(kHeader + "Caf\xC3\xA9s,Which drink is a caf\xC3\xA9 named for?,,,coffee\r\n" + ThreeMore("Caf\xC3\xA9s"));
   EXPECT_EQ(run.exitStatus, 0) << run.stdoutText;
-  EXPECT_EQ(run.ReadFile("Caf\x82s.qst"), "1,\"Which drink is a caf\x82 named for?\"\r\n");
+  EXPECT_TRUE(run.ReadFile("Caf\x82s.qst").starts_with("1,\"Which drink is a caf\x82 named for?\"\r\n"));
   // The question may show the accented letter; the name, which names files, is warned of it.
   EXPECT_NE(run.stdoutText.find("cat.dat:4: warning: the text \"Caf\\x82s\" holds \"\\x82\", an accented letter"),
             std::string::npos)
@@ -174,6 +185,13 @@ TEST(BankCsv, ARefusedImportChangesNothing) {
       {"an empty file", "", "in.csv: error: the file holds no rows"},
       {"only the header", kHeader, "in.csv: error: the file holds only its header row"},
       {"not text", std::string("PK\x03\x04\0\0", 6), "in.csv: error: the file holds NUL bytes"},
+      {"a new category too small for a board", kHeader + good + ThreeMore("Echo").substr(0, 27),
+       "in.csv:2: error: the new category \"Delta\" gets 1 question, and a board takes 4 questions from each "
+       "category, so the game stops (\"Question file Delta is too small!!\") when it is drawn; give it at least 4"},
+      {"a header naming a column twice", "category,line1,line1,line3,answer\r\n" + good + ThreeMore("Delta"),
+       "in.csv:1: error: the header row names a column twice, or lacks one"},
+      {"a header lacking a column", "category,line1,line2,line3\r\n" + good,
+       "in.csv:1: error: the header row names a column twice, or lacks one"},
   };
   const e2e::RunResult before = RunArguments({"--version"}, Basic());
   std::map<std::string, std::string> bank = Contents(before);
@@ -193,18 +211,128 @@ TEST(BankCsv, ARefusedImportChangesNothing) {
 
 TEST(BankCsv, ADryRunSaysWhatItWouldAddAndWritesNothing) {
   const e2e::RunResult run = Import(kHeader + "Delta,Radio word for D?,,,delta\r\nAlpha,Radio A?,,,alpha\r\n"
-                                    "A very long name,Radio word for E?,,,echo\r\n",
+                                    "A very long name,Radio word for E?,,,echo\r\n" + ThreeMore("Delta") +
+                                    ThreeMore("A very long name"),
                                     {"--dry-run"});
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.stdoutText,
             "in.csv:4: warning: the category \"A very long name\" has 16 characters, and the board centres names of "
             "at most 11 over their column; shorten it\n"
-            "Delta: 1 question to add (a new category)\n"
+            "Delta: 4 questions to add (a new category)\n"
             "Alpha: 1 question to add\n"
-            "A very long name: 1 question to add (a new category)\n"
+            "A very long name: 4 questions to add (a new category)\n"
             "Nothing written (--dry-run).\n");
   EXPECT_EQ(run.ReadFile("cat.dat"), "Alpha\r\nBravo\r\nCharlie\r\n");
   EXPECT_FALSE(run.HasFile("Delta.qst"));
+}
+
+TEST(BankCsv, WhatTheGameWouldStopOnOrNeverReadIsRefused) {
+  // Answers out of step: added answers would pair with the wrong questions.
+  RunOptions outOfStep = Basic();
+  outOfStep.files["Bravo.ans"] = "1,\"bravo\"\r\n";
+  // 144 names in the catalogue: one more would never be read.
+  RunOptions full = Basic();
+  std::string names = "Alpha\r\nBravo\r\nCharlie\r\n";
+  for (int k = 4; k <= 144; ++k) names += "Cat" + std::to_string(k) + "\r\n";
+  full.files["cat.dat"] = names;
+  for (int k = 4; k <= 144; ++k) {
+    full.files["Cat" + std::to_string(k) + ".qst"] = "1,\"a?\"\r\n2,\"b?\"\r\n3,\"c?\"\r\n4,\"d?\"\r\n";
+    full.files["Cat" + std::to_string(k) + ".ans"] = "1,\"a\"\r\n2,\"b\"\r\n3,\"c\"\r\n4,\"d\"\r\n";
+  }
+  RunOptions empty;
+  const struct {
+    std::string name;
+    RunOptions options;
+    std::string csv;
+    std::string finding;
+  } cases[] = {
+      {"an existing category out of step", outOfStep, kHeader + "Bravo,Radio B?,,,bravo\r\n",
+       "in.csv:2: error: Bravo.ans holds 1 answers for the 4 questions of Bravo.qst, and answers pair with questions "
+       "by position"},
+      {"a 145th category", full, kHeader + "Delta,Radio word for D?,,,delta\r\n" + ThreeMore("Delta"),
+       "in.csv:2: error: the catalogue would hold more than 144 names, and the game reads the first 144, so "
+       "\"Delta\" and the categories after it would never be drawn"},
+      {"a new bank of two categories", empty, kHeader + "Delta,Radio word for D?,,,delta\r\n" + ThreeMore("Delta") +
+       "Echo,Radio word for E?,,,echo\r\n" + ThreeMore("Echo"),
+       "in.csv: error: the catalogue would hold 2 names, and a board takes 3 categories, so the game stops "
+       "(\"Catalogue cat.dat is too small!!\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const e2e::RunResult run = Import(c.csv, {}, c.options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.stdoutText.find(c.finding), std::string::npos) << run.stdoutText;
+    std::map<std::string, std::string> after = Contents(run);
+    after.erase("in.csv");
+    std::map<std::string, std::string> given = c.options.files;
+    if (!c.options.fixture.empty()) {
+      const e2e::RunResult untouched = RunArguments({"--version"}, c.options);
+      given = Contents(untouched);
+    }
+    EXPECT_EQ(after, given);
+  }
+}
+
+TEST(BankCsv, ImportingTheSameFileTwiceAddsNothingTwice) {
+  const std::string csv = kHeader + "Alpha,Radio A again?,,,alpha\r\nDelta,Radio word for D?,,,delta\r\n" + ThreeMore("Delta");
+  const e2e::RunResult first = Import(csv);
+  ASSERT_EQ(first.exitStatus, 0) << first.stdoutText;
+  RunOptions again;
+  again.files = Contents(first);
+  const e2e::RunResult second = Import(csv, {}, again);
+  EXPECT_EQ(second.exitStatus, 0) << second.stdoutText;
+  EXPECT_NE(second.stdoutText.find("Alpha: 0 questions added (1 question of the file is in it already)\n"),
+            std::string::npos)
+      << second.stdoutText;
+  EXPECT_NE(second.stdoutText.find("Delta: 0 questions added (4 questions of the file are in it already)\n"),
+            std::string::npos)
+      << second.stdoutText;
+  EXPECT_EQ(Contents(second), Contents(first));
+}
+
+TEST(BankCsv, AddedRecordsGoWhereTheGameReadsThem) {
+  RunOptions options = Basic();
+  options.files["Alpha.qst"] = "1,\"Q1?\"\r\n2,\"Q2?\"\r\n3,\"Q3?\"\r\n4,\"Q4?\"\x1A";
+  options.files["Alpha.ans"] = "1,\"one\"\r\n2,\"two\"\r\n3,\"six\"\r\n4,\"ten\"";
+  const e2e::RunResult run = Import(kHeader + "Alpha,Radio A?,,,alpha\r\n", {}, options);
+  EXPECT_EQ(run.exitStatus, 0) << run.stdoutText;
+  EXPECT_EQ(run.ReadFile("Alpha.qst"), "1,\"Q1?\"\r\n2,\"Q2?\"\r\n3,\"Q3?\"\r\n4,\"Q4?\"\r\n5,\"Radio A?\"\r\n\x1A");
+  EXPECT_EQ(run.ReadFile("Alpha.ans"), "1,\"one\"\r\n2,\"two\"\r\n3,\"six\"\r\n4,\"ten\"\r\n5,\"alpha\"\r\n");
+  EXPECT_TRUE(run.stdoutText.ends_with("0 errors, 0 warnings\n")) << run.stdoutText;
+}
+
+TEST(BankCsv, ErrorsLeftInTheBankFailTheImportsOwnCheck) {
+  RunOptions options = Basic();
+  options.files["Bravo.ans"] = "1,\"bravo\"\r\n2,\"bravo\"\r\n3,\"bravo\"\r\n4,\"two  blanks\"\r\n";
+  const e2e::RunResult run = Import(kHeader + "Alpha,Radio A?,,,alpha\r\n", {}, options);
+  EXPECT_EQ(run.exitStatus, 1) << run.stdoutText;
+  EXPECT_NE(run.stdoutText.find("Alpha: 1 question added\n"), std::string::npos) << run.stdoutText;
+  EXPECT_NE(run.stdoutText.find("Bravo.ans:4: error:"), std::string::npos) << run.stdoutText;
+}
+
+TEST(BankCsv, FormulasEmptyLinesAndANewFolderGoToCsvAndBackByteForByte) {
+  RunOptions options = Basic();
+  options.files["Alpha.qst"] = "1,\"=1+1 is what?\"\r\n2,\"Top line\"\r\n2,\"\"\r\n2,\"-3 or +3?\"\r\n"
+                               "3,\"'=quoted\"\r\n4,\"@home\"\r\n";
+  options.files["Alpha.ans"] = "1,\"two\"\r\n2,\"minus three\"\r\n3,\"quoted\"\r\n4,\"home\"\r\n";
+  const e2e::RunResult exported = RunArguments({"--export"}, options);
+  ASSERT_EQ(exported.exitStatus, 0) << exported.stderrText;
+  for (const char* row : {"Alpha,'=1+1 is what?,,,two\r\n", "Alpha,Top line,,'-3 or +3?,minus three\r\n",
+                          "Alpha,''=quoted,,,quoted\r\n", "Alpha,'@home,,,home\r\n"})
+    EXPECT_NE(exported.stdoutText.find(row), std::string::npos) << row << exported.stdoutText;
+
+  // Into a folder with nothing in it: the settings and the catalogue are made.
+  const e2e::RunResult imported = Import(exported.stdoutText, {}, RunOptions{});
+  EXPECT_EQ(imported.exitStatus, 0) << imported.stdoutText << imported.stderrText;
+  EXPECT_EQ(imported.ReadFile("setup.dat"), kEmptyBankSetup);
+  EXPECT_EQ(imported.ReadFile("cat.dat"), "Alpha\r\nBravo\r\nCharlie\r\n");
+  EXPECT_EQ(imported.ReadFile("Alpha.qst"), options.files["Alpha.qst"]);
+  EXPECT_EQ(imported.ReadFile("Alpha.ans"), options.files["Alpha.ans"]);
+  RunOptions again;
+  for (const auto& [name, bytes] : Contents(imported))
+    if (name != "in.csv") again.files[name] = bytes;
+  EXPECT_EQ(RunArguments({"--export"}, again).stdoutText, exported.stdoutText);
+  EXPECT_EQ(RunArguments({"--check"}, again).exitStatus, 0);
 }
 
 TEST(BankCsv, BadFilesAndFolders) {
