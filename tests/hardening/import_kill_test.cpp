@@ -6,7 +6,6 @@
 // bench/import_kills.sh kills real imports at random moments for the
 // moments between these steps.
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 
 #include "console/file_journal.h"
 #include "console/temporary_files.h"
+#include "tests/support/script_run.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -37,11 +37,6 @@ struct Outcome {
 // Runs the program with the arguments in the folder, its outputs to
 // /dev/null; with killAtStep, the import ends itself after that step.
 Outcome RunProgram(const fs::path& folder, const std::vector<std::string>& arguments, int killAtStep = 0) {
-  std::vector<std::string> words = {QUIZZARDLY_BINARY};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
   std::vector<std::string> environment;
   for (char** variable = environ; *variable; ++variable) {
     if (!std::string_view(*variable).starts_with("QUIZZARDLY_KILL_AT_STEP=")) environment.emplace_back(*variable);
@@ -50,18 +45,7 @@ Outcome RunProgram(const fs::path& folder, const std::vector<std::string>& argum
   std::vector<char*> envp;
   for (std::string& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
+  const pid_t pid = test_support::StartProgram(QUIZZARDLY_BINARY, folder, arguments, envp.data());
   int status = 0;
   waitpid(pid, &status, 0);
   return Outcome{WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, WIFEXITED(status) ? WEXITSTATUS(status) : -1};

@@ -12,14 +12,15 @@
 
 namespace test_support {
 
-// Starts `program --script SCRIPT --dump /dev/null` in the folder, its
-// standard streams on /dev/null; gives its process id (-1 when fork failed).
-inline pid_t StartScriptRun(const std::string& program, const std::filesystem::path& folder,
-                            const std::filesystem::path& script) {
-  const std::string scriptArgument = script.string();
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--script"),
-                             const_cast<char*>(scriptArgument.c_str()), const_cast<char*>("--dump"),
-                             const_cast<char*>("/dev/null"), nullptr};
+// Starts the program with the arguments in the folder, its standard streams
+// on /dev/null, with the environment given (the test's own when none); gives
+// its process id (-1 when fork failed).
+inline pid_t StartProgram(const std::string& program, const std::filesystem::path& folder,
+                          std::vector<std::string> arguments, char* const* environment = environ) {
+  arguments.insert(arguments.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec.
@@ -30,10 +31,16 @@ inline pid_t StartScriptRun(const std::string& program, const std::filesystem::p
       dup2(null, STDERR_FILENO);
     }
     if (chdir(folder.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), environment);
     _exit(127);
   }
   return pid;
+}
+
+// Starts `program --script SCRIPT --dump /dev/null` in the folder.
+inline pid_t StartScriptRun(const std::string& program, const std::filesystem::path& folder,
+                            const std::filesystem::path& script) {
+  return StartProgram(program, folder, {"--script", script.string(), "--dump", "/dev/null"});
 }
 
 }  // namespace test_support
