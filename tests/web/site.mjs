@@ -288,6 +288,12 @@ export function pictureDifference(a, b) {
 }
 
 // --- the sample bank, read as the game reads it ---
+// A bank file's bytes as the screen shows them (code page 437: "\x82" is
+// "é"), line ends kept.
+function bankText(bytes) {
+  return Array.from(bytes, (code) => (code < 32 ? String.fromCharCode(code) : characterOf(code))).join('');
+}
+
 function records(text) {
   return text.split(/\r?\n/).filter((line) => line.trim()).map((line) => {
     const match = /^\s*(-?\d+)\s*,\s*"([^"]*)"?/.exec(line);
@@ -315,8 +321,8 @@ export function answerOf(rows, folder = sampleFolder) {
 export function bankQuestions(folder = sampleFolder) {
   const questions = [];
   for (const name of readdirSync(folder).filter((file) => file.endsWith('.qst'))) {
-    const lines = records(readFileSync(join(folder, name), 'latin1'));
-    const answers = records(readFileSync(join(folder, name.replace(/\.qst$/, '.ans')), 'latin1'));
+    const lines = records(bankText(readFileSync(join(folder, name))));
+    const answers = records(bankText(readFileSync(join(folder, name.replace(/\.qst$/, '.ans')))));
     const asked = [];
     for (const line of lines) {
       if (asked.length && asked[asked.length - 1].number === line.number) asked[asked.length - 1].lines.push(line.text);
