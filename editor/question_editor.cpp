@@ -15,6 +15,7 @@ namespace {
 using console::End;
 
 constexpr int kMaxLineLength = 40;
+constexpr std::string_view kNoQuestion = "No question to answer: press Enter.";
 constexpr std::string_view kAnswerNeeded = "Type its answer, or \"+\" to drop it.";
 
 // The number of the question file's last record. Mended: a category with no
@@ -116,6 +117,12 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
         question.TakeBack();
         console.ArmQuitKey();
         return EditorExit::ToBoard;
+      }
+      // Mended: an answer written for no question would be paired with the
+      // next question added.
+      if (!question.LinesWritten()) {
+        console.PrintText(kNoQuestion, End::Newline);
+        continue;
       }
       console.WriteItems({newNumber, line});
       if (!answered) question.Answered();
