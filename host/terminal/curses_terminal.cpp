@@ -85,6 +85,24 @@ std::string Shown(const char* text) {
   return shown;
 }
 
+// Before the terminal is given back, the game's screen is cleared and the
+// scrolling region made the whole screen again: the library sets the
+// region when it starts and not after a resize, and a terminal that has
+// grown since (tmux among them) would otherwise keep pieces of the game's
+// screen on the restored one and scroll only its old rows.
+void ClearForLeaving() {
+  wclear(stdscr);
+  wrefresh(stdscr);
+  const char* region = StringOf("csr");
+  if (region == nullptr) return;
+  const char* bytes = tiparm(region, 0, LINES - 1);
+  if (bytes == nullptr) return;
+  // After the library's own output, which is sent by now.
+  std::fflush(stdout);
+  ssize_t ignored = write(STDOUT_FILENO, bytes, std::strlen(bytes));
+  (void)ignored;
+}
+
 }  // namespace
 
 std::string TerminalProblem() {
@@ -148,6 +166,7 @@ void CursesTerminal::ClearIfNoAlternateScreen() {
 
 CursesTerminal::~CursesTerminal() {
   if (!isendwin()) {
+    ClearForLeaving();
     endwin();
     ClearIfNoAlternateScreen();
   }
@@ -221,6 +240,7 @@ void CursesTerminal::Bell() { beep(); }
 
 void CursesTerminal::Suspend() {
   def_prog_mode();
+  ClearForLeaving();
   endwin();
   std::fflush(stdout);
   ClearIfNoAlternateScreen();

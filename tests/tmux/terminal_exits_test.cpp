@@ -5,8 +5,10 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "tmux/game_steps.h"
+#include "tmux/screen_match.h"
 #include "tmux/tmux_pane.h"
 
 namespace {
@@ -73,6 +75,43 @@ TEST(TerminalExits, AStopSignalGivesTheTerminalBack) {
     tmux::ToRegistration(pane);
     ASSERT_TRUE(pane.Signal(signalNumber));
     ExpectTerminalAsBefore(pane, 0);
+  }
+}
+
+// Started too small and grown, the game leaves the grown terminal whole:
+// nothing of its screens left over, lines scrolling on every row.
+TEST(TerminalExits, AfterResizesEveryWayOutLeavesTheScreenAsItWas) {
+  const struct {
+    const char* way;
+    std::vector<std::string> keys;
+    int signalNumber;
+  } ways[] = {{"Ctrl+C", {"C-c"}, 0}, {"F10", {"F10"}, 0}, {"SIGTERM", {}, SIGTERM}, {"SIGHUP", {}, SIGHUP}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    tmux::PaneOptions options = InPane();
+    options.columns = 60;
+    options.rows = 20;
+    Pane pane(options);
+    pane.CaptureWhen([](const Capture& c) { return c.Contains("this one is 60 x 20."); });
+    pane.Resize(80, 25);
+    tmux::WaitForTitle(pane);
+    pane.Resize(100, 31);
+    pane.CaptureWhen([](const Capture& c) { return c.Rows() == 31 && tmux::BlockCount(c) > 0 && c.At(30, 99).background >= 0; });
+    if (way.signalNumber != 0) {
+      ASSERT_TRUE(pane.Signal(way.signalNumber));
+    } else {
+      pane.SendKeys(way.keys);
+    }
+    ASSERT_TRUE(pane.WaitForExit()) << pane.CaptureNow().AllText();
+    EXPECT_EQ(pane.ExitStatus(), 0);
+    // The modes as they were, but for the size the terminal has now.
+    const auto withoutSize = [](const std::string& modes) { return modes.substr(modes.find('\n')); };
+    EXPECT_EQ(withoutSize(pane.ModesAfter()), withoutSize(pane.ModesBefore()));
+    EXPECT_EQ(pane.PaneFlags(), "0 1");
+    EXPECT_EQ(pane.ScrollRegion(), "0 30");
+    const Capture after = pane.CaptureNow();
+    EXPECT_EQ(tmux::BlockCount(after), 0) << after.AllText();
+    EXPECT_EQ(after.AllText().find_first_not_of(" \n"), std::string::npos) << after.AllText();
   }
 }
 

@@ -167,6 +167,12 @@ std::string Pane::Cursor() {
   return cursor;
 }
 
+std::string Pane::ScrollRegion() {
+  std::string region = Tmux("display-message -p -t game '#{scroll_region_upper} #{scroll_region_lower}'");
+  while (!region.empty() && (region.back() == '\n' || region.back() == '\r')) region.pop_back();
+  return region;
+}
+
 std::string Pane::PaneFlags() {
   std::string flags = Tmux("display-message -p -t game '#{alternate_on} #{cursor_flag}'");
   while (!flags.empty() && (flags.back() == '\n' || flags.back() == '\r')) flags.pop_back();

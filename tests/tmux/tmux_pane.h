@@ -55,6 +55,8 @@ class Pane {
   // tmux's view of the pane now: "alternate cursor", as "0 1" once the
   // program has left the alternate screen with the cursor shown.
   std::string PaneFlags();
+  // The pane's scrolling region, rows from 0: "0 24" for all of 25 rows.
+  std::string ScrollRegion();
   // The terminal's bell has rung in the pane (tmux has marked its window).
   bool BellRang();
   // Where the terminal's cursor is and whether it shows: "row,column shown"
