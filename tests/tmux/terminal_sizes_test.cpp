@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -96,6 +97,20 @@ TEST(TerminalSizes, TooSmallTheMessageSaysHowToLeaveAndFTenLeaves) {
   EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
 }
 
+// The blocks of a capture, leaving out the rows by the bonus notice, if the
+// question has one: its star is a picture, drawn in blocks, and it flashes,
+// so a capture holds it or not as it happens.
+int BlocksBesideAnyBonusStar(Capture capture) {
+  for (int row = 0; row < capture.Rows(); ++row) {
+    if (capture.Text(row).find("B o n u s") == std::string::npos) continue;
+    for (int near = std::max(0, row - 3); near <= std::min(capture.Rows() - 1, row + 3); ++near) {
+      capture.rows[near].clear();
+    }
+    break;
+  }
+  return tmux::BlockCount(capture);
+}
+
 // The question screen is text alone: no size may add pieces of blocks.
 TEST(TerminalSizes, TheQuestionHoldsNoMoreBlocksAtAnySizeThanAtEightyByTwentyFive) {
   Pane pane(InPane(80, 25));
@@ -103,7 +118,7 @@ TEST(TerminalSizes, TheQuestionHoldsNoMoreBlocksAtAnySizeThanAtEightyByTwentyFiv
   pane.SendText("a1");
   const auto onQuestion = [](const Capture& c) { return c.Contains("W h a t   c o l o u r   i s   a   c l e a r"); };
   const Capture first = pane.CaptureWhen(onQuestion);
-  const int atEighty = tmux::BlockCount(first);
+  const int atEighty = BlocksBesideAnyBonusStar(first);
   const int background = first.At(0, 0).background;
   const struct {
     int columns;
@@ -117,7 +132,7 @@ TEST(TerminalSizes, TheQuestionHoldsNoMoreBlocksAtAnySizeThanAtEightyByTwentyFiv
       return c.Rows() == size.rows && c.At(size.rows - 1, size.columns - 1).background == background && onQuestion(c);
     });
     EXPECT_TRUE(onQuestion(shown)) << size.columns << " x " << size.rows << "\n" << shown.AllText();
-    EXPECT_LE(tmux::BlockCount(shown), atEighty) << size.columns << " x " << size.rows << "\n" << shown.AllText();
+    EXPECT_LE(BlocksBesideAnyBonusStar(shown), atEighty) << size.columns << " x " << size.rows << "\n" << shown.AllText();
   }
 }
 
