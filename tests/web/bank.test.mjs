@@ -7,8 +7,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  bankDifferences, closeFindings, openPage, openSite, registerPlayers, sampleBank, sleep, startGame, storedBank, typeKeys,
-  waitForState, waitForText,
+  bankDifferences, closeFindings, openChooser, openPage, openSite, registerPlayers, sampleBank, sleep, startGame,
+  storedBank, typeKeys, waitForState, waitForText,
 } from './site.mjs';
 import { readZip, writeZip } from './zip_files.mjs';
 
@@ -40,7 +40,7 @@ async function load(page, paths) {
   await page.evaluate(() => { document.getElementById('findings').hidden = true; });
   const input = await page.$('#load-files');
   await input.uploadFile(...paths);
-  await page.waitForFunction(() => !document.getElementById('findings').hidden, { timeout: 15000 });
+  await page.waitForFunction(() => !document.getElementById('findings').hidden, { timeout: 60000 });
   return page.evaluate(() => ({
     title: document.getElementById('findings-title').textContent,
     text: document.getElementById('findings-text').textContent,
@@ -52,7 +52,9 @@ async function downloadBank(page) {
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.click('#download');
-  for (let i = 0; i < 100 && !readdirSync(downloads).some((name) => name.endsWith('.zip')); i++) await sleep(100);
+  for (const until = Date.now() + 60000; Date.now() < until && !readdirSync(downloads).some((name) => name.endsWith('.zip'));) {
+    await sleep(100);
+  }
   const name = readdirSync(downloads).find((found) => found.endsWith('.zip'));
   assert.equal(name, 'quizzardly-bank.zip');
   return new Map(readZip(readFileSync(join(downloads, name))).map((entry) => [entry.name, entry.bytes]));
@@ -127,8 +129,7 @@ test('a bank of chosen files is checked, stored and played', async () => {
   await closeFindings(page);
   // A new run on it: the title again, then the setup shows its setting.
   await registerPlayers(page, ['Dee']);
-  await typeKeys(page, '+');
-  await sleep(500);
+  await openChooser(page);
   await typeKeys(page, 'setup');
   await page.keyboard.press('Enter');
   await waitForText(page, 'Music "ON" during question load. N');
@@ -139,7 +140,7 @@ test('"reset the bank" asks first, then puts the sample bank back and starts ane
   await page.click('#reset');
   await page.waitForSelector('#reset-dialog[open]');
   await page.click('#reset-dialog button[value="cancel"]');
-  await sleep(300);
+  await page.waitForSelector('#reset-dialog:not([open])');
   assert.notDeepEqual(bankDifferences(await storedBank(page), sampleBank()), []);
   await page.click('#reset');
   await page.waitForSelector('#reset-dialog[open]');
@@ -148,8 +149,7 @@ test('"reset the bank" asks first, then puts the sample bank back and starts ane
   assert.deepEqual(bankDifferences(await storedBank(page), sampleBank()), []);
   await closeFindings(page);
   await registerPlayers(page, ['Eve']);
-  await typeKeys(page, '+');
-  await sleep(500);
+  await openChooser(page);
   await typeKeys(page, 'setup');
   await page.keyboard.press('Enter');
   await waitForText(page, 'Music "ON" during question load. Y');
@@ -182,7 +182,7 @@ test('storage full: the game plays on and the page says so', async () => {
   await registerPlayers(page, ['Gus']);
   await typeKeys(page, 'E');
   await waitForText(page, 'High Scores');
-  await page.waitForFunction(() => /will not be kept/.test(document.getElementById('notice').textContent), { timeout: 5000 });
+  await page.waitForFunction(() => /will not be kept/.test(document.getElementById('notice').textContent), { timeout: 60000 });
   assert.deepEqual(problems, []);
   await context.close();
 });

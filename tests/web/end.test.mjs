@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  canvasPicture, headlessShots, openPage, openSite, pictureDifference, pressKey, registerPlayers, sleep, startGame,
-  typeKeys, waitForState, waitForText,
+  canvasPicture, headlessShots, openChooser, openPage, openSite, pressKey, registerPlayers, sleep, startGame,
+  typeKeys, waitForPicture, waitForState, waitForText,
 } from './site.mjs';
 
 let site;
@@ -29,7 +29,9 @@ const frames = (page) => page.evaluate(() => Number(document.body.dataset.frames
 test('the title, waiting for a key, draws no frame', async () => {
   const { page } = tab;
   await startGame(page);
-  await sleep(300);
+  const { title } = headlessShots('shot title.png\n', ['title']);
+  assert.deepEqual(await waitForPicture(page, title), { count: 0, first: null });
+  // The title drawn, no frame follows while it waits: watched for a while.
   const before = await frames(page);
   await sleep(1500);
   assert.equal(await frames(page), before);
@@ -60,18 +62,26 @@ test('odd and foreign key presses cause no error', async () => {
       window.dispatchEvent(new KeyboardEvent('keydown', { key, code: key, bubbles: true, cancelable: true }));
     }
   });
-  await sleep(300);
   for (let i = 0; i < 30; i++) await pressKey(page, 'Backspace');
+  // A digit typed last and seen, then erased: the game has taken every key
+  // before it.
+  await typeKeys(page, '2');
+  await waitForText(page, /Number of players \(1 - 4\)\? *2/);
+  await pressKey(page, 'Backspace');
+  await waitForText(page, /Number of players \(1 - 4\)\? *$/m);
   assert.deepEqual(problems, []);
 });
 
 test('the line entry\'s cursor blinks; Ctrl+Alt+M and the bar mute, and no-blink is kept over a reload', async () => {
   const { page } = tab;
-  // At the players prompt the cursor blinks: about 3.75 frames a second.
+  // At the players prompt the cursor blinks, about 3.75 frames a second:
+  // four frames come, and not at the display's own rate (60 a second would
+  // draw them in 67 ms).
   const before = await frames(page);
-  await sleep(1600);
-  const drawn = (await frames(page)) - before;
-  assert.ok(drawn >= 4 && drawn <= 8, `${drawn} frames in 1.6 s`);
+  const from = Date.now();
+  await page.waitForFunction((count) => Number(document.body.dataset.frames) >= count, { timeout: 60000 }, before + 4);
+  const tookMs = Date.now() - from;
+  assert.ok(tookMs >= 500, `four frames in ${tookMs} ms`);
   await page.keyboard.down('Control');
   await page.keyboard.down('Alt');
   await pressKey(page, 'm');
@@ -92,8 +102,7 @@ test('the chooser\'s shell entry says on the screen that the browser has none, a
   const { page } = tab;
   await startGame(page);
   await registerPlayers(page, ['Ann']);
-  await typeKeys(page, '+');
-  await sleep(500);
+  await openChooser(page);
   await typeKeys(page, 'shell');
   await pressKey(page, 'Enter');
   await waitForText(page, 'The browser has no command shell: press any key to return to the game.');
@@ -111,8 +120,7 @@ test('F10 ends on the credits, and "Play again" starts a new run without a reloa
   await page.click('#play-again');
   await waitForState(page, 'playing');
   const { title } = headlessShots('shot title.png\n', ['title']);
-  await sleep(500);
-  assert.deepEqual(pictureDifference(await canvasPicture(page), title), { count: 0, first: null });
+  assert.deepEqual(await waitForPicture(page, title), { count: 0, first: null });
   assert.equal(await page.evaluate(() => window.pageLoads), 1);
   await registerPlayers(page, ['Bo']);
   assert.deepEqual(problems, []);

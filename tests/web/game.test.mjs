@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  answerOf, openPage, openSite, pressKey, registerPlayers, sleep, startGame, typeKeys, waitForText,
+  answerOf, openChooser, openPage, openSite, pressKey, registerPlayers, sampleBank, sleep, startGame, storedBank,
+  typeKeys, waitForText,
 } from './site.mjs';
 
 let site;
@@ -70,9 +71,8 @@ test('the scores screen shows the game in the high scores', async () => {
 async function openSetupFromScores(page) {
   await waitForText(page, 'Continue, New game, Exit');
   await typeKeys(page, 'C');
-  await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
-  await typeKeys(page, '+');
-  await sleep(500);
+  await waitForText(page, /Quizzardly[\s\S]*1     \?/);
+  await openChooser(page);
   await typeKeys(page, 'setup');
   await pressKey(page, 'Enter');
 }
@@ -84,7 +84,14 @@ test('a setting changed in the setup menu is saved', async () => {
   await typeKeys(page, 'E');
   await waitForText(page, 'Music "ON" during question load. N');
   await typeKeys(page, 'S');
-  await sleep(1000);
+  // Saved once the page has kept the new setup.dat.
+  const sample = sampleBank().get('setup.dat');
+  for (const until = Date.now() + 60000; Date.now() < until;) {
+    const stored = (await storedBank(page)).get('setup.dat');
+    if (stored && !stored.equals(sample)) break;
+    await sleep(100);
+  }
+  assert.notDeepEqual((await storedBank(page)).get('setup.dat'), sample);
 });
 
 test('after a reload the high scores show that game and the changed setting is kept', async () => {
@@ -97,7 +104,7 @@ test('after a reload the high scores show that game and the changed setting is k
   await pressKey(page, 'Enter');
   await typeKeys(page, 'Cy');
   await pressKey(page, 'Enter');
-  await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
+  await waitForText(page, /Quizzardly[\s\S]*1     \?/);
   await typeKeys(page, 'E');
   const scores = await waitForText(page, 'High Scores');
   assert.ok(scores.some((row) => ANN_POINTS.test(row)), scores.join('\n'));

@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  canvasPicture, headlessShots, openPage, openSite, pictureDifference, sleep, startGame, waitForState,
+  canvasPicture, headlessShots, openPage, openSite, pictureDifference, startGame, typeKeys, waitForPicture, waitForState,
+  waitForText,
 } from './site.mjs';
 
 let site;
@@ -22,7 +23,9 @@ test('the page loads with no console error or warning, titled and with its icon 
     assert.equal(response.status, 200, link);
   }
   await startGame(page);
-  await sleep(500);
+  // The game plays on after the start: a key leaves the title.
+  await typeKeys(page, 'x');
+  await waitForText(page, 'Number of players');
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -31,10 +34,9 @@ test('after the start key the canvas is the headless runner\'s shot of the title
   const { title } = headlessShots('shot title.png\n', ['title']);
   const { page, problems } = await openPage(site);
   await startGame(page);
-  // The start key is not a game key: the title still waits for one.
-  await sleep(300);
-  const shown = await canvasPicture(page);
-  assert.deepEqual(pictureDifference(shown, title), { count: 0, first: null });
+  // The start key is not a game key: the title still waits for one, and the
+  // digit typed next leaves it rather than being typed at the next prompt.
+  assert.deepEqual(await waitForPicture(page, title), { count: 0, first: null });
   const layout = await page.evaluate(() => {
     const box = document.getElementById('screen').getBoundingClientRect();
     const canvas = document.getElementById('canvas').getBoundingClientRect();
@@ -43,6 +45,9 @@ test('after the start key the canvas is the headless runner\'s shot of the title
   assert.ok(Math.abs(layout.ratio - 4 / 3) < 0.01, `the screen is shown at 4:3, not ${layout.ratio}`);
   assert.ok(Math.abs(layout.inside - 5 / 6) < 0.01, `the picture takes 5/6 of it, not ${layout.inside}`);
   assert.equal(layout.rendering, 'pixelated');
+  await typeKeys(page, '2');
+  const registration = await waitForText(page, 'Number of players');
+  assert.ok(!registration.some((row) => /Number of players \(1 - 4\)\? *2/.test(row)), registration.join('\n'));
   assert.deepEqual(problems, []);
   await page.close();
 });

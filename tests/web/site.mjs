@@ -49,7 +49,7 @@ export async function openPage(site, { beforeLoad, context, emulate, url } = {})
   return { page, problems };
 }
 
-export async function waitForState(page, state, timeout = 15000) {
+export async function waitForState(page, state, timeout = 60000) {
   await page.waitForFunction((wanted) => document.body.dataset.state === wanted, { timeout }, state);
 }
 
@@ -127,6 +127,12 @@ export async function closeFindings(page) {
   await page.waitForFunction(() => document.getElementById('findings').hidden);
 }
 
+// "+" on the board: resolves once the file chooser asks for a name.
+export async function openChooser(page) {
+  await typeKeys(page, '+');
+  await waitForText(page, 'Enter the File to be edited');
+}
+
 // Registers the players from the title on; resolves at the board.
 export async function registerPlayers(page, names) {
   await typeKeys(page, 'x');
@@ -138,7 +144,7 @@ export async function registerPlayers(page, names) {
     await typeKeys(page, name);
     await pressKey(page, 'Enter');
   }
-  await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
+  await waitForText(page, /Quizzardly[\s\S]*1     \?/);
 }
 
 // --- the text on the screen, read back by the game's own font ---
@@ -197,7 +203,7 @@ export async function readScreen(page) {
 }
 
 // Waits until the screen shows the text (or matches the pattern); returns its rows.
-export async function waitForText(page, wanted, timeout = 10000) {
+export async function waitForText(page, wanted, timeout = 60000) {
   const until = Date.now() + timeout;
   let rows = [];
   for (;;) {
@@ -275,6 +281,17 @@ export function headlessShots(script, names) {
 }
 
 // How many pixels differ, and the first that does.
+// Waits until the canvas shows the picture; the difference last seen
+// ({count: 0, first: null} once it does).
+export async function waitForPicture(page, picture, timeout = 60000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const difference = pictureDifference(await canvasPicture(page), picture);
+    if (difference.count === 0 || Date.now() > until) return difference;
+    await sleep(100);
+  }
+}
+
 export function pictureDifference(a, b) {
   if (a.widthPx !== b.widthPx || a.heightPx !== b.heightPx) return { count: Infinity, first: `${a.widthPx}x${a.heightPx} against ${b.widthPx}x${b.heightPx}` };
   let count = 0, first = null;

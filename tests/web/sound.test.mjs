@@ -40,6 +40,6 @@ test('with the audio clock standing still the game plays on, silent', async () =
   await typeKeys(page, 'a1');
   await waitForText(page, '►');
   await typeKeys(page, 'nothing like it.');
-  await waitForText(page, 'Next Player Up', 15000);
+  await waitForText(page, 'Next Player Up');
   assert.deepEqual(problems, []);
 });
