@@ -1,6 +1,7 @@
 #include "check/folder_files.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "console/item_file.h"
 #include "console/text_ops.h"

@@ -2,6 +2,7 @@
 // texts exactly (when they hold no double quote and no code 26, which the
 // written form cannot carry), numbers in the same console number form.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -8,6 +8,7 @@
 // had a winner; bits 1-2: the player up); then one part per player (at most
 // four): two bytes of score, the name, a line feed and the title.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

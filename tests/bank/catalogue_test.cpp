@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/errors.h"
 #include "tests/bank/bank_test_support.h"
 

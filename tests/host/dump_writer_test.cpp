@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/screen_memory.h"
 #include "host/headless/dump_writer.h"
