@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     csv::BankContents contents;
     contents.catalogueFile = "cat.dat";
     contents.catalogueBytes = "Alpha\r\nBravo\r\n";
+    contents.catalogueNames = 2;
     contents.categories = {
         {"Alpha", {{{"First letter?", "", ""}, "alpha"}}, 1, "1,\"First letter?\"\r\n", "1,\"alpha\"\r\n"},
         {"Bravo", {{{"Second letter?", "", ""}, "bravo"}}, 1, "1,\"Second letter?\"\r\n", "1,\"bravo\"\r\n"}};

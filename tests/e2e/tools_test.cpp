@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "console/file_journal.h"
 #include "e2e/e2e_support.h"
 
 namespace {
@@ -273,6 +277,47 @@ TEST(QuestionEditor, EachLineIsInTheFileAsSoonAsItIsEntered) {
   result = RunScript(kToChooser + "line Alpha\nline Typed before the end\n", options);
   EXPECT_EQ(result.exitStatus, 3);
   EXPECT_EQ(result.ReadFile("Alpha.qst"), questions);
+}
+
+}  // namespace
+
+namespace {
+
+// A question whose answer a kill cut off is taken back out by the next start
+// of the program, whichever mode it starts in.
+TEST(QuestionEditor, AQuestionAKillLeftWithoutItsAnswerIsTakenBackByTheNextStartInAnyMode) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  int status = 0;
+  waitpid(gone, &status, 0);
+  const struct {
+    const char* mode;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"the checker", {"--check"}},
+      {"the export", {"--export"}},
+      {"the import", {"--import", "in.csv", "--dry-run"}},
+      {"the game", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    RunOptions options = Bank({"Alpha", "Bravo", "Charlie"});
+    const std::string questions = options.files["Alpha.qst"];
+    const std::string answers = options.files["Alpha.ans"];
+    options.files["Alpha.qst"] = questions + Record(5, "Cut off") + Record(5, "before its answer");
+    options.files["in.csv"] = "category,line1,line2,line3,answer\r\nAlpha,Another?,,,another\r\n";
+    const console::Journal journal{{{"Alpha.qst", questions}},
+                                   std::pair{std::string("Alpha.ans"), static_cast<off_t>(answers.size())}};
+    options.files[".Alpha.qst." + std::to_string(gone) + ".journal"] = console::JournalBytes(journal);
+    const e2e::RunResult result =
+        c.arguments.empty() ? RunScript("keys x\n", options) : e2e::RunArguments(c.arguments, options);
+    EXPECT_EQ(result.ReadFile("Alpha.qst"), questions);
+    EXPECT_EQ(result.ReadFile("Alpha.ans"), answers);
+    EXPECT_FALSE(result.HasFile(".Alpha.qst." + std::to_string(gone) + ".journal"));
+    if (c.arguments == std::vector<std::string>{"--check"}) {
+      EXPECT_EQ(result.exitStatus, 0) << result.stdoutText;
+    }
+  }
 }
 
 }  // namespace
