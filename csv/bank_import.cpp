@@ -341,11 +341,12 @@ class Planner {
       const std::string shown = check::Excerpt(pending.addition.name);
       const BankCategory* existing = pending.existing;
       const std::size_t total = pending.questions.size() + (existing ? existing->questions.size() : 0);
-      if (total > static_cast<std::size_t>(bank::kMaxQuestions)) {
-        findings_.Warning(file_, 0,
-                          shown + " would hold " + std::to_string(total) +
-                              " questions, and the game reads " + std::to_string(bank::kMaxQuestions) +
-                              ", its last question in place of the 150th; split the category");
+      if (!pending.questions.empty() && total > static_cast<std::size_t>(bank::kMaxQuestions)) {
+        findings_.Error(file_, pending.firstLine,
+                        shown + " would hold " + std::to_string(total) + " questions, and the game keeps " +
+                            std::to_string(bank::kMaxQuestions) +
+                            ": each question past them takes place 150 again, so all but the last are never "
+                            "asked; put the rest in a category of their own");
       }
       const std::string tooSmall = "a board takes " + std::to_string(bank::kQuestionsPerCategory) +
                                    " questions from each category, so the game stops (\"Question file " +
@@ -368,9 +369,20 @@ class Planner {
         continue;
       }
       if (pending.questions.empty()) continue;
-      const std::size_t answers = bank::ReadRecords(existing->answerBytes).records.size();
-      const std::size_t questions = bank::GroupQuestions(bank::ReadRecords(existing->questionBytes).records).size();
-      if (answers != questions) {
+      const bank::RecordFile answerRecords = bank::ReadRecords(existing->answerBytes);
+      const bank::RecordFile questionRecords = bank::ReadRecords(existing->questionBytes);
+      const std::size_t answers = answerRecords.records.size();
+      const std::size_t questions = bank::GroupQuestions(questionRecords.records).size();
+      const auto cutShort = [](const bank::RecordFile& file) {
+        return file.end == bank::FileEnd::CutShort || (!file.records.empty() && file.records.back().text.closedByEnd);
+      };
+      if (cutShort(questionRecords) || cutShort(answerRecords)) {
+        findings_.Error(file_, pending.firstLine,
+                        "the last record of " + (cutShort(questionRecords) ? bank::QuestionFileName(existing->name)
+                                                                         : bank::AnswerFileName(existing->name)) +
+                            " is cut short, so records added after it would be read as part of it; mend it first "
+                            "(quizzardly --check tells where)");
+      } else if (answers != questions) {
         findings_.Error(file_, pending.firstLine,
                         bank::AnswerFileName(existing->name) + " holds " + std::to_string(answers) +
                             " answers for the " + std::to_string(questions) + " questions of " +

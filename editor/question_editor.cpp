@@ -32,8 +32,10 @@ float FindLastNumber(console::Console& console, const std::string& questionFile)
   const bank::RecordFile file = bank::ReadRecords(console.FileReader());
   console.CloseFile();
   // A number without its text would take the next appended record's
-  // number for its text.
-  if (file.end == bank::FileEnd::CutShort) throw console::FileError(console::FileErrorKind::InputPastEndOfFile);
+  // number for its text, and a text the end of the file closes would take
+  // the appended records in.
+  if (file.end == bank::FileEnd::CutShort || (!file.records.empty() && file.records.back().text.closedByEnd))
+    throw console::FileError(console::FileErrorKind::InputPastEndOfFile);
   const float lastNumber = file.records.empty() ? 0 : file.records.back().number.value;
   return lastNumber;
 }

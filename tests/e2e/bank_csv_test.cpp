@@ -239,16 +239,24 @@ TEST(BankCsv, WhatTheGameWouldStopOnOrNeverReadIsRefused) {
     full.files["Cat" + std::to_string(k) + ".qst"] = "1,\"a?\"\r\n2,\"b?\"\r\n3,\"c?\"\r\n4,\"d?\"\r\n";
     full.files["Cat" + std::to_string(k) + ".ans"] = "1,\"a\"\r\n2,\"b\"\r\n3,\"c\"\r\n4,\"d\"\r\n";
   }
+  RunOptions cutShort = Basic();
+  cutShort.files["Bravo.ans"] = "1,\"bravo\"\r\n2,\"bravo\"\r\n3,\"bravo\"\r\n4,\"bravo";
   RunOptions empty;
+  std::string many = kHeader;
+  for (int k = 1; k <= 151; ++k) many += "Delta,Question " + std::to_string(k) + "?,,,answer " + std::to_string(k) + "\r\n";
   const struct {
     std::string name;
     RunOptions options;
     std::string csv;
     std::string finding;
   } cases[] = {
+      {"more questions than the game keeps", Basic(), many,
+       "in.csv:2: error: \"Delta\" would hold 151 questions, and the game keeps 150"},
       {"an existing category out of step", outOfStep, kHeader + "Bravo,Radio B?,,,bravo\r\n",
        "in.csv:2: error: Bravo.ans holds 1 answers for the 4 questions of Bravo.qst, and answers pair with questions "
        "by position"},
+      {"a category whose last answer is cut short", cutShort, kHeader + "Bravo,Radio B?,,,bravo\r\n",
+       "in.csv:2: error: the last record of Bravo.ans is cut short"},
       {"a 145th category", full, kHeader + "Delta,Radio word for D?,,,delta\r\n" + ThreeMore("Delta"),
        "in.csv:2: error: the catalogue would hold more than 144 names, and the game reads the first 144, so "
        "\"Delta\" and the categories after it would never be drawn"},

@@ -117,6 +117,19 @@ TEST_F(InFolder, ANewCategoryLeftBeforeItsFirstAnswerHasNoFiles) {
   EXPECT_FALSE(std::filesystem::exists("Delta.ans"));
 }
 
+TEST_F(InFolder, AFileCutShortIsNotAddedTo) {
+  for (const std::string& cut : {std::string("1,\"Q\"\r\n2"), std::string("1,\"Q\"\r\n2,\"unclosed")}) {
+    SCOPED_TRACE(cut);
+    WriteFile("Alpha.qst", cut);
+    console::FakeHost host;
+    console::Console console(host);
+    console.SetGraphicsMode();
+    host.TypeText("More\r\rA\r+\r");
+    EXPECT_THROW(editor::QuestionEditor(console, "Alpha.qst", "Alpha.ans"), console::FileError);
+    EXPECT_EQ(ReadFile("Alpha.qst"), cut);
+  }
+}
+
 TEST_F(InFolder, AnEmptyQuestionFileAlsoStartsAtOne) {
   WriteFile("Delta.qst", "");
   console::FakeHost host;
