@@ -246,6 +246,21 @@ void CursesTerminal::Suspend() {
   ClearIfNoAlternateScreen();
 }
 
+int CursesTerminal::SuspendCharacter() const {
+  if (!gHaveSavedModes || gSavedModes.c_cc[VSUSP] == _POSIX_VDISABLE) return -1;
+  return gSavedModes.c_cc[VSUSP];
+}
+
+MouseForm CursesTerminal::MouseReports() const {
+  const char* start = StringOf("kmous");
+  return start && std::strcmp(start, "\x1b[<") == 0 ? MouseForm::Sgr : MouseForm::ThreeBytes;
+}
+
+void CursesTerminal::TakeAgain() {
+  reset_prog_mode();
+  Invalidate();
+}
+
 void CursesTerminal::Resume() {
   reset_prog_mode();
   Invalidate();

@@ -9,6 +9,7 @@
 
 #include "host/terminal/cell_style.h"
 #include "host/terminal/terminal_frame.h"
+#include "host/terminal/terminal_keys.h"
 
 struct screen;
 
@@ -37,6 +38,10 @@ class CursesTerminal {
   int Columns() const;
   // The block characters its font has for pictures.
   BlockGlyphs Glyphs() const { return glyphs_; }
+  // The suspend character of the modes the terminal had (Ctrl+Z), -1 none.
+  int SuspendCharacter() const;
+  // How the terminal's description starts a mouse report.
+  MouseForm MouseReports() const;
 
   // Writes the cells that differ from the frame last written (all of them
   // after Invalidate), places or hides the cursor, and sends the changes.
@@ -52,9 +57,12 @@ class CursesTerminal {
   void Bell();
 
   // Gives the terminal back as it was (main screen, echo, cursor) and takes
-  // it again, for a program run in it meanwhile.
+  // it again, for a program run in it meanwhile or a stop.
   void Suspend();
   void Resume();
+  // After a stop the game did not see (SIGSTOP): its modes set again and the
+  // next Show writes the whole frame.
+  void TakeAgain();
 
  private:
   void Write(int row, int column, const TerminalCell& cell);

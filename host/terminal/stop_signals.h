@@ -15,6 +15,16 @@ class StopSignals {
   // A stop signal came since the handlers were installed.
   static bool Received();
 
+  // SIGTSTP came (a stop asked from outside: the game then gives the
+  // terminal back and stops), or SIGCONT after a stop it could not see
+  // (SIGSTOP: the terminal is to be taken again). Each reads and clears.
+  static bool TakeSuspendRequest();
+  static bool TakeContinued();
+  // Stops the process as SIGTSTP's default does, and returns once it is
+  // continued; at once where no job control can continue it (a process
+  // group with no shell above it, as under an SSH forced command).
+  static void StopHere();
+
   // While a program runs in the terminal, its keyboard's signals are its
   // own: they are ignored here, as a shell's caller does.
   class IgnoredMeanwhile {

@@ -12,7 +12,8 @@
 
 namespace host {
 
-TerminalHost::TerminalHost(const TerminalSettings& settings) : settings_(settings) {}
+TerminalHost::TerminalHost(const TerminalSettings& settings)
+    : settings_(settings), decoder_(terminal_.SuspendCharacter(), terminal_.MouseReports()) {}
 
 void TerminalHost::Present(const console::ScreenMemory& screen) {
   if (hasScreen_ && screen == shown_ && frame_.rows == terminal_.Rows() && frame_.columns == terminal_.Columns()) return;
@@ -34,6 +35,7 @@ void TerminalHost::Handle(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::None: break;
     case InputEvent::Kind::QuitAtOnce: Stop();
+    case InputEvent::Kind::Suspend: suspendPending_ = true; break;
     case InputEvent::Kind::Resize:
       terminal_.Invalidate();
       if (hasScreen_) Redraw();
@@ -55,6 +57,21 @@ void TerminalHost::ReadInput() {
   while (terminal_.Read(keyCode, value, keyName)) Handle(decoder_.Feed(keyCode, value, keyName));
   Handle(decoder_.EndOfInput());
   if (StopSignals::Received()) Stop();
+  if (StopSignals::TakeSuspendRequest()) suspendPending_ = true;
+  if (StopSignals::TakeContinued()) {
+    terminal_.TakeAgain();
+    if (hasScreen_) Redraw();
+  }
+}
+
+TerminalHost::Clock::duration TerminalHost::StopUntilContinued() {
+  suspendPending_ = false;
+  const Clock::time_point stoppedAt = Clock::now();
+  terminal_.Suspend();
+  StopSignals::StopHere();
+  terminal_.Resume();
+  if (hasScreen_) Redraw();
+  return Clock::now() - stoppedAt;
 }
 
 void TerminalHost::Stop() {
@@ -75,6 +92,12 @@ void TerminalHost::RingDueBells() {
 void TerminalHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
   for (;;) {
     ReadInput();
+    if (suspendPending_) {
+      // Stopped, the game waits, and the time is not counted.
+      const Clock::duration stopped = StopUntilContinued();
+      deadline += stopped;
+      pausedFor_ += stopped;
+    }
     RingDueBells();
     const Clock::time_point now = Clock::now();
     Clock::time_point wakeAt = deadline;

@@ -66,6 +66,9 @@ class TerminalHost : public console::Host {
   void Handle(const InputEvent& event);
   void RingDueBells();
   [[noreturn]] void Stop();
+  // Ctrl+Z or SIGTSTP: gives the terminal back, stops, and takes it again
+  // when continued; the time stopped, which the game's clock does not count.
+  Clock::duration StopUntilContinued();
   // Handles input and keeps the terminal up to date until the deadline, or
   // until a key is waiting when stopAtKey. While the terminal is too small
   // the wait goes on until it is big enough, and the deadline moves with it.
@@ -83,6 +86,7 @@ class TerminalHost : public console::Host {
   std::deque<std::string> keys_;
   bool keyTakenSinceChange_ = false;
   bool stopped_ = false;
+  bool suspendPending_ = false;  // a stop asked for, made at the next wait
 
   Clock::duration pausedFor_{};  // time spent waiting for a bigger terminal
   SilentQueue soundQueue_;  // the terminal plays no sound; the bell rings at each beep's start

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/keyboard/pc_keys.h"
+
 namespace host {
 namespace {
 
@@ -21,8 +23,7 @@ Read Char(int value) { return {false, value, ""}; }
 Read Code(int value, std::string name = "") { return {true, value, std::move(name)}; }
 
 // The events of reads that arrive together, then nothing more.
-std::vector<InputEvent> Decode(const std::vector<Read>& reads) {
-  TerminalKeyDecoder decoder;
+std::vector<InputEvent> Decode(const std::vector<Read>& reads, TerminalKeyDecoder decoder = TerminalKeyDecoder()) {
   std::vector<InputEvent> events;
   for (const Read& read : reads) {
     InputEvent event = decoder.Feed(read.keyCode, read.value, read.name);
@@ -33,9 +34,9 @@ std::vector<InputEvent> Decode(const std::vector<Read>& reads) {
   return events;
 }
 
-std::vector<std::string> Keys(const std::vector<Read>& reads) {
+std::vector<std::string> Keys(const std::vector<Read>& reads, TerminalKeyDecoder decoder = TerminalKeyDecoder()) {
   std::vector<std::string> keys;
-  for (const InputEvent& event : Decode(reads)) {
+  for (const InputEvent& event : Decode(reads, decoder)) {
     keys.push_back(event.kind == InputEvent::Kind::Key ? event.key : "<event>");
   }
   return keys;
@@ -65,7 +66,6 @@ TEST(TerminalKeys, KeysGiveTheirPcCodes) {
       {"Tab", Char('\t'), "\t"},
       {"Shift+Tab", Code(KEY_BTAB), Ext(15)},
       {"Ctrl+A", Char(1), "\x01"},
-      {"Ctrl+Z", Char(26), "\x1a"},
       {"e acute in CP437", Char(0xE9), "\x82"},
       {"F1", Code(KEY_F(1)), Ext(59)},
       {"F10, the quit key", Code(KEY_F(10)), Ext(68)},
@@ -97,6 +97,86 @@ TEST(TerminalKeys, KeysGiveTheirPcCodes) {
 TEST(TerminalKeys, CtrlCQuitsAtOnceAndAResizeIsAnEvent) {
   EXPECT_EQ(Decode({Char(3)}), (std::vector<InputEvent>{InputEvent{InputEvent::Kind::QuitAtOnce, ""}}));
   EXPECT_EQ(Decode({Code(KEY_RESIZE)}), (std::vector<InputEvent>{InputEvent{InputEvent::Kind::Resize, ""}}));
+}
+
+// The terminal's suspend character stops the game; where the terminal has
+// another, or none, Ctrl+Z is the key it is on a PC.
+TEST(TerminalKeys, TheSuspendCharacterStopsTheGame) {
+  const InputEvent suspend{InputEvent::Kind::Suspend, ""};
+  EXPECT_EQ(Decode({Char(26)}), std::vector<InputEvent>{suspend});
+  EXPECT_EQ(Decode({Char(25)}, TerminalKeyDecoder(25)), std::vector<InputEvent>{suspend});
+  EXPECT_EQ(Keys({Char(26)}, TerminalKeyDecoder(25)), std::vector<std::string>{"\x1a"});
+  EXPECT_EQ(Keys({Char(26)}, TerminalKeyDecoder(-1)), std::vector<std::string>{"\x1a"});
+}
+
+// F10 quits whatever form the terminal sends it in, so a terminal whose
+// description names another (vt100's ESC O x, inside tmux) still quits;
+// the other function and cursor keys likewise.
+TEST(TerminalKeys, FunctionAndCursorKeysInTheFormsTerminalsSend) {
+  KeyModifiers shift;
+  shift.shift = true;
+  KeyModifiers ctrl;
+  ctrl.ctrl = true;
+  KeyModifiers alt;
+  alt.alt = true;
+  const struct {
+    const char* form;
+    std::string bytes;
+    std::string expected;
+  } cases[] = {
+      {"F10, xterm and the VT220", "\x1b[21~", FunctionKey(10)},
+      {"Shift+F10, xterm", "\x1b[21;2~", FunctionKey(10, shift)},
+      {"Alt+F10, xterm", "\x1b[21;3~", FunctionKey(10, alt)},
+      {"Ctrl+F10, xterm", "\x1b[21;5~", FunctionKey(10, ctrl)},
+      {"Shift+F10, rxvt", "\x1b[21$", FunctionKey(10, shift)},
+      {"Ctrl+F10, rxvt", "\x1b[21^", FunctionKey(10, ctrl)},
+      {"F1, xterm", "\x1bOP", FunctionKey(1)},
+      {"F4, xterm", "\x1bOS", FunctionKey(4)},
+      {"Shift+F1, xterm", "\x1b[1;2P", FunctionKey(1, shift)},
+      {"F1, the VT220 and rxvt", "\x1b[11~", FunctionKey(1)},
+      {"F5", "\x1b[15~", FunctionKey(5)},
+      {"F6", "\x1b[17~", FunctionKey(6)},
+      {"F11", "\x1b[23~", FunctionKey(11)},
+      {"F12", "\x1b[24~", FunctionKey(12)},
+      {"F1, the Linux console", "\x1b[[A", FunctionKey(1)},
+      {"F5, the Linux console", "\x1b[[E", FunctionKey(5)},
+      {"Up", "\x1b[A", NavigationKeyOf(NavigationKey::Up)},
+      {"Down in application mode", "\x1bOB", NavigationKeyOf(NavigationKey::Down)},
+      {"Ctrl+Right", "\x1b[1;5C", NavigationKeyOf(NavigationKey::Right)},
+      {"Home, the VT220", "\x1b[1~", NavigationKeyOf(NavigationKey::Home)},
+      {"End, rxvt", "\x1b[8~", NavigationKeyOf(NavigationKey::End)},
+      {"Del", "\x1b[3~", NavigationKeyOf(NavigationKey::Delete)},
+      {"PgDn", "\x1b[6~", NavigationKeyOf(NavigationKey::PageDown)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Keys(Text(c.bytes)), std::vector<std::string>{c.expected}) << c.form;
+    // Keys typed around it stay as typed.
+    EXPECT_EQ(Keys(Text("a" + c.bytes + "b")), (std::vector<std::string>{"a", c.expected, "b"})) << c.form;
+  }
+}
+
+// A mouse mode left on by another program sends reports; each is dropped
+// whole, whichever form it comes in, and what is typed after it stays.
+TEST(TerminalKeys, MouseReportsAreDroppedWhole) {
+  const struct {
+    const char* form;
+    std::vector<Read> reads;
+    MouseForm mouseForm;
+  } cases[] = {
+      {"three bytes", Text("\x1b[M !!x"), MouseForm::ThreeBytes},
+      {"three bytes of wide characters", {Char(27), Char('['), Char('M'), Char(0x20), Char(0x4E2D), Char(0x4E2D), Char('x')},
+       MouseForm::ThreeBytes},
+      {"SGR", Text("\x1b[<0;10;5Mx"), MouseForm::ThreeBytes},
+      {"SGR, released", Text("\x1b[<0;10;5mx"), MouseForm::ThreeBytes},
+      {"urxvt", Text("\x1b[32;10;5Mx"), MouseForm::ThreeBytes},
+      {"the library knew the start: three bytes", {Code(KEY_MOUSE), Char(' '), Char('!'), Char('!'), Char('x')},
+       MouseForm::ThreeBytes},
+      {"the library knew the start: SGR", {Code(KEY_MOUSE), Char('0'), Char(';'), Char('1'), Char('0'), Char(';'),
+       Char('5'), Char('M'), Char('x')}, MouseForm::Sgr},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Keys(c.reads, TerminalKeyDecoder(26, c.mouseForm)), std::vector<std::string>{"x"}) << c.form;
+  }
 }
 
 TEST(TerminalKeys, WhatHasNoKeyInTheGameIsIgnored) {

@@ -77,17 +77,27 @@ Pane::Pane(const PaneOptions& options) {
   for (const auto& [name, value] : options.environment) {
     run += value.empty() ? "unset " + name + "\n" : "export " + name + "=" + Quoted(value) + "\n";
   }
+  if (options.jobControl) run += "set -m\n";
   run += "ulimit -c 0\nstty -a > ../before\n" + Quoted(QUIZZARDLY_BINARY);
   for (const std::string& argument : options.arguments) run += " " + Quoted(argument);
+  if (options.jobControl) {
+    // Stopped (128 + SIGTSTP): the modes noted, then `fg` once asked for.
+    run += " 2> ../stderr\nstatus=$?\nwhile [ $status -eq 148 ]; do\n"
+           "  stty -a > ../stopped.part && mv ../stopped.part ../stopped\n"
+           "  while [ ! -e ../continue ]; do sleep 0.05; done\n"
+           "  rm -f ../continue ../stopped\n  fg > /dev/null; status=$?\ndone\n(exit $status)";
+  } else {
+    run += " 2> ../stderr";
+  }
   // Each file is whole once it has its name. Then the pane's title tells
   // that tmux has taken in all the program wrote, as it reads the pane's
   // output in order.
-  run += " 2> ../stderr\necho $? > ../status.part && mv ../status.part ../status\n"
+  run += "\necho $? > ../status.part && mv ../status.part ../status\n"
          "stty -a > ../after.part && mv ../after.part ../after\n"
          "printf '\\033]2;%s\\033\\\\' " + std::string(kEndedTitle) + "\nexec sleep 600\n";
   std::ofstream(scratch_ + "/run.sh") << run;
   Tmux("new-session -d -s game -x " + std::to_string(options.columns) + " -y " + std::to_string(options.rows) +
-       " " + Quoted("sh " + scratch_ + "/run.sh"));
+       " " + Quoted((options.jobControl ? "bash " : "sh ") + scratch_ + "/run.sh"));
   // A bell in the pane marks its window (the session has no client).
   Tmux("set-option -g monitor-bell on \\; set-option -g bell-action any");
 }
@@ -160,6 +170,16 @@ int Pane::ExitStatus() const {
 std::string Pane::StandardError() const { return ReadFile(scratch_ + "/stderr"); }
 std::string Pane::ModesBefore() const { return ReadFile(scratch_ + "/before"); }
 std::string Pane::ModesAfter() const { return ReadFile(scratch_ + "/after"); }
+
+bool Pane::WaitForStop(std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return fs::exists(scratch_ + "/stopped"); }, timeout);
+}
+
+std::string Pane::ModesWhileStopped() const { return ReadFile(scratch_ + "/stopped"); }
+
+void Pane::Continue() {
+  std::ofstream(scratch_ + "/continue") << "\n";
+}
 
 std::string Pane::Cursor() {
   std::string cursor = Tmux("display-message -p -t game '#{cursor_y},#{cursor_x} #{cursor_flag}'");

@@ -23,6 +23,9 @@ struct PaneOptions {
   int rows = 25;
   std::map<std::string, std::string> environment;  // set for the program ("" unsets)
   std::vector<std::string> removedFiles;           // taken out of the fixture's copy
+  // Run by a shell with job control, as from a prompt: a stop gives the
+  // shell the terminal, whose modes it notes, and Continue() has it `fg`.
+  bool jobControl = false;
 };
 
 class Pane {
@@ -55,6 +58,11 @@ class Pane {
   // tmux's view of the pane now: "alternate cursor", as "0 1" once the
   // program has left the alternate screen with the cursor shown.
   std::string PaneFlags();
+  // With jobControl: waits until the program has stopped and the shell has
+  // noted the terminal's modes (`stty -a`) meanwhile, read before Continue.
+  bool WaitForStop(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+  std::string ModesWhileStopped() const;
+  void Continue();
   // The pane's scrolling region, rows from 0: "0 24" for all of 25 rows.
   std::string ScrollRegion();
   // The terminal's bell has rung in the pane (tmux has marked its window).

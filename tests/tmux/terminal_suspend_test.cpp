@@ -1,0 +1,86 @@
+// Ctrl+Z stops the game as it stops any program: the shell gets the
+// terminal as it was, `fg` draws the game again, and the game's clock does
+// not count the time it was stopped.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tmux/game_steps.h"
+#include "tmux/tmux_pane.h"
+
+namespace {
+
+using tmux::Capture;
+using tmux::Pane;
+
+tmux::PaneOptions UnderAShell() {
+  tmux::PaneOptions options;
+  options.fixture = "one-category";
+  options.jobControl = true;
+  return options;
+}
+
+TEST(TerminalSuspend, StoppedTheShellHasTheTerminalAsItWasAndFgDrawsTheGameAgain) {
+  const struct {
+    const char* way;
+    int signalNumber;  // 0: Ctrl+Z typed
+  } ways[] = {{"Ctrl+Z", 0}, {"SIGTSTP", SIGTSTP}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    Pane pane(UnderAShell());
+    tmux::ToTheBoard(pane);
+    if (way.signalNumber != 0) {
+      ASSERT_TRUE(pane.Signal(way.signalNumber));
+    } else {
+      pane.SendKeys({"C-z"});
+    }
+    ASSERT_TRUE(pane.WaitForStop()) << pane.CaptureNow().AllText();
+    EXPECT_EQ(pane.ModesWhileStopped(), pane.ModesBefore());
+    EXPECT_EQ(pane.PaneFlags(), "0 1");  // the main screen, the cursor shown
+    pane.Continue();
+    const Capture again = pane.CaptureWhen([](const Capture& c) { return c.Contains("Q u i z z a r d l y"); });
+    EXPECT_TRUE(again.Contains("S k y")) << again.AllText();
+    EXPECT_EQ(pane.PaneFlags().substr(0, 1), "1");
+    // The game goes on: keys are its own again.
+    pane.SendText("a1");
+    pane.CaptureWhen([](const Capture& c) { return c.Contains("W h a t   c o l o u r"); });
+    pane.SendKeys({"C-c"});
+    ASSERT_TRUE(pane.WaitForExit()) << pane.CaptureNow().AllText();
+    EXPECT_EQ(pane.ExitStatus(), 0);
+    EXPECT_EQ(pane.ModesAfter(), pane.ModesBefore());
+  }
+}
+
+// The seconds shown on the question screen's timer row, -1 when none.
+int TimerSeconds(const Capture& capture) {
+  const std::string row = capture.Text(22);
+  const std::size_t digit = row.find_first_of("0123456789");
+  return digit == std::string::npos ? -1 : std::stoi(row.substr(digit));
+}
+
+TEST(TerminalSuspend, TheAnswerTimerStandsStillWhileStopped) {
+  Pane pane(UnderAShell());
+  tmux::ToTheBoard(pane);
+  pane.SendText("a1");
+  const Capture question = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0; });
+  const int before = TimerSeconds(question);
+  ASSERT_GE(before, 0) << question.AllText();
+  pane.SendKeys({"C-z"});
+  ASSERT_TRUE(pane.WaitForStop());
+  // Stopped for a good while: what is waited for is the time itself.
+  const auto stoppedAt = std::chrono::steady_clock::now();
+  tmux::WaitUntil([&] { return std::chrono::steady_clock::now() - stoppedAt >= std::chrono::seconds(4); },
+                  std::chrono::seconds(10));
+  pane.Continue();
+  const Capture after = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0 && c.Contains("W h a t"); });
+  // Only the moments around the stop count: far less than the four seconds.
+  EXPECT_LE(TimerSeconds(after), before + 2) << after.AllText();
+  pane.SendKeys({"C-c"});
+  ASSERT_TRUE(pane.WaitForExit());
+}
+
+}  // namespace
