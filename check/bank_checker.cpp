@@ -8,6 +8,7 @@
 #include "check/checks.h"
 #include "check/giveaways.h"
 #include "console/item_file.h"
+#include "console/file_journal.h"
 #include "console/temporary_files.h"
 
 namespace check {
@@ -44,6 +45,17 @@ void CheckLeftovers(const FolderFiles& folder, Findings& findings) {
     findings.Warning(name, 0,
                      "a temporary file left by a save that was cut short (the program was ended while writing); the "
                      "game removes it when it next starts here, or delete it");
+  }
+  // Every start finishes the journals of programs that have ended, so one
+  // still here is being written, or could not be carried out.
+  std::vector<std::string> journals;
+  for (const std::string& name : folder.Names())
+    if (console::JournalOwner(name)) journals.push_back(name);
+  std::sort(journals.begin(), journals.end());
+  for (const std::string& name : journals) {
+    findings.Warning(name, 0,
+                     "the journal of an import or an edit not yet finished (its program still runs, or the files it "
+                     "names cannot be written); the program finishes it when it next starts here");
   }
 }
 

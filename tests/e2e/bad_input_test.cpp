@@ -152,6 +152,17 @@ TEST(Leftovers, TheTemporaryFilesOfAKilledSaveGoAtTheNextStartAndTheCheckerWarns
   EXPECT_NE(check.stdoutText.find(alive + ": warning: a temporary file left by a save"), std::string::npos);
   EXPECT_TRUE(check.HasFile(leftover)) << "the checker writes nothing";
 
+  // A journal of a program still running is left to it, and told.
+  RunOptions running;
+  running.fixture = "basic";
+  const std::string journal = ".cat.dat." + std::to_string(getpid()) + ".journal";
+  running.files[journal] = "quizzardly journal 1\nwrite 7 3\ncat.datnew\nend\n";
+  auto told = RunArguments({"--check"}, running);
+  EXPECT_NE(told.stdoutText.find(journal + ": warning: the journal of an import or an edit not yet finished"),
+            std::string::npos)
+      << told.stdoutText;
+  EXPECT_EQ(told.ReadFile("cat.dat"), FixtureFile("basic/cat.dat"));
+
   auto result = RunScript("keys x\n", options);
   EXPECT_EQ(result.exitStatus, 3);
   // Only the file of a process that has ended goes.
