@@ -135,6 +135,22 @@ const BankStore = (() => {
     return pending && within(pending, 3000);
   }
 
+  // Opens the database and reads the stored bank, once: begun as soon as
+  // the page loads, while the game's code is compiled.
+  let prepared = null;
+  function prepare() {
+    prepared = prepared || (async () => {
+      try {
+        const opened = await openDatabase();
+        database = opened;
+        return { opened, stored: await readStored() };
+      } catch (error) {
+        return { opened: null, stored: [] };
+      }
+    })();
+    return prepared;
+  }
+
   // Mounts the bank folder and fills it from the stored bank, or with the
   // sample bank the first time. Resolves to whether the bank is kept.
   async function open(fileSystem, keptCallback) {
@@ -170,13 +186,8 @@ const BankStore = (() => {
     }
     alwaysLook = !table;
     folderNode = FS.lookupPath(folder).node;
-    let stored = [];
-    try {
-      database = await openDatabase();
-      stored = await readStored();
-    } catch (error) {
-      database = null;
-    }
+    const { opened, stored } = await prepare();
+    database = opened;
     const first = stored.length === 0;
     writeFolder(first ? readFolder(sampleFolder) : stored.filter((file) => isBankName(file.name)));
     marks = first ? new Map() : new Map([...listing(folder)].map(([name, node]) => [name, markOf(node)]));
@@ -192,6 +203,7 @@ const BankStore = (() => {
   }
 
   return {
+    prepare,
     open,
     saveIfChanged,
     replace,

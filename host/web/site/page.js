@@ -618,13 +618,13 @@
   // Its code and the sample bank come gzipped in quizzardly_files.js, a
   // script like the page's own: no fetch, so the page plays opened from a
   // file as well as from a server.
-  async function unpacked(base64) {
+  function bytesOf(base64) {
     const text = atob(base64);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer();
+    return bytes;
   }
+  const gunzipped = (base64) => new Blob([bytesOf(base64)]).stream().pipeThrough(new DecompressionStream('gzip'));
 
   // Why the game could not start, in one sentence for the player (and the
   // site's host).
@@ -648,14 +648,23 @@
 
   async function loadGame() {
     if (!self.QuizzardlyFiles) throw new Error('quizzardly_files.js is missing from the site');
-    const [wasm, data] = await Promise.all([unpacked(QuizzardlyFiles.wasm), unpacked(QuizzardlyFiles.data)]);
+    // The code is compiled as it is unpacked, while the sample bank is
+    // unpacked and the stored bank read.
+    const compiling = WebAssembly.compileStreaming(new Response(gunzipped(QuizzardlyFiles.wasm), { headers: { 'Content-Type': 'application/wasm' } }));
+    compiling.catch(() => {});
+    BankStore.prepare();
+    const data = await new Response(gunzipped(QuizzardlyFiles.data)).arrayBuffer();
+    performance.mark('game-unpacked');
     window.Module = {
       page,
       noInitialRun: true,
       locateFile: (path) => path,
       getPreloadedPackage: () => data,
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((result) => receive(result.instance), failedToLoad);
+        compiling.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => {
+          performance.mark('game-compiled');
+          receive(instance);
+        }).catch(failedToLoad);
         return {};
       },
       onRuntimeInitialized() {
