@@ -1,6 +1,7 @@
 // A small static web server for the site in build/web: plain files with
 // their types and no special headers, compressed with gzip when the browser
-// asks for it. Used by scripts/web, the browser tests and the benchmark.
+// asks for it, and "not modified" for a file the browser has already (as
+// static servers answer, so a file asked for again costs no bytes). Used by scripts/web, the browser tests and the benchmark.
 //   node scripts/web_server.mjs FOLDER [PORT]
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -38,7 +39,13 @@ export function serve(folder, port = 0, extraHeaders = {}) {
         file = join(file, 'index.html');
         info = await stat(file);
       }
-      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ...extraHeaders };
+      const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding', ...extraHeaders };
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
       let body;
       if (compressible.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         let entry = compressed.get(file);
