@@ -56,28 +56,28 @@ WordList NormaliseWords(const WordList& rawWords, int rawCount) {
   int i = 0;
   for (;;) {
     ++i;
-    list.push_back(console::LowerCase(At(rawWords, i)));
-    std::string& entry = list.back();
+    std::string word = console::LowerCase(At(rawWords, i));
     // Kept: the pass count is fixed before the entry
     // changes, the filler test comes before each trim, and characters that a
-    // trim moves left past the counter are never looked at.
-    const int limit = static_cast<int>(entry.size()) + 1;
+    // trim moves left past the counter are never looked at. The entry is the
+    // part first..last of word, so a trim moves its ends and copies nothing:
+    // the passes take time linear in the word.
+    const std::size_t limit = word.size() + 1;
+    std::size_t first = 0, last = word.size();
     bool dropped = false;
-    for (int p = 1; p <= limit; ++p) {
-      if (static_cast<size_t>(p) <= entry.size() && IsPunctuation(entry[static_cast<size_t>(p - 1)]))
-        entry[static_cast<size_t>(p - 1)] = ' ';
-      if (IsFiller(entry)) {
+    for (std::size_t p = 1; p <= limit; ++p) {
+      if (p <= last - first && IsPunctuation(word[first + p - 1])) word[first + p - 1] = ' ';
+      if (IsFiller(std::string_view(word).substr(first, last - first))) {
         dropped = true;
         break;
       }
-      entry = console::Trim(entry);
+      while (first < last && word[first] == ' ') ++first;
+      while (last > first && word[last - 1] == ' ') --last;
     }
-    if (dropped) {
-      // Kept: a dropped word skips the end test, so
-      // the next raw word is always taken, even past rawCount.
-      list.pop_back();
-      continue;
-    }
+    // Kept: a dropped word skips the end test, so the
+    // next raw word is always taken, even past rawCount.
+    if (dropped) continue;
+    list.push_back(word.substr(first, last - first));
     if (!(rawCount > i)) break;
   }
   return list;

@@ -83,6 +83,50 @@ TEST(GiveawayFindingsTest, TheQuestionOffersItsAnswerAsAChoice) {
   });
 }
 
+TEST(GiveawayFindingsTest, LongListsOfChoicesAreJudgedOnTheWordsTheGameReads) {
+  // A list of so many choices, the answer last but one: a player who types
+  // them all is right only while the answer is among the first 15 typed
+  // words, as the game compares no more.
+  auto question = [](int count) {
+    std::string items;
+    for (int k = 1; k <= count; ++k) items += "w" + std::to_string(k) + ", ";
+    return "Which: " + items + "Seine, Loire or Rhine?";
+  };
+  auto typed = [](int count) {
+    std::string items;
+    for (int k = 1; k <= count; ++k) items += "w" + std::to_string(k) + " ";
+    return items + "seine loire or rhine.";
+  };
+  auto rivers = [](const std::string& first) {
+    return Rivers({"1,\"" + first + "\"", "2,\"Which is the longest river\"", "2,\"of Africa?\"",
+                   "3,\"On which river does Vienna stand?\"", "4,\"Which river flows through London?\""},
+                  kAnswers);
+  };
+  auto longLine = [](const std::string& line) {
+    return "Rivers.qst:1: warning: the line \"" + line.substr(0, 40) + "\"... has " + std::to_string(line.size()) +
+           " characters, and the screen has 40 columns, so it runs on to the next row; break it into shorter lines (a "
+           "question has up to 3)";
+  };
+  const std::string holds =
+      "Rivers.qst:1: warning: the question holds every word of its own answer \"Seine\" (Rivers.ans line 1), so a "
+      "player can read the answer off the question; reword the question so that it does not name the answer";
+  auto offers = [](const std::string& reply) {
+    return "Rivers.qst:1: warning: the question offers choices with \"or\", and its answer \"Seine\" (Rivers.ans line "
+           "1) is one of them, so a player who types every choice (\"" + reply + "\") is judged right, since extra typed "
+           "words do no harm; ask without offering choices";
+  };
+  // Some 140,000 words, a comma after each "or": every "or" looks back over
+  // the whole list, and only the last one offers the answer.
+  std::string endless = "Which: ";
+  for (int k = 0; k < 70000; ++k) endless += "w, or, ";
+  endless += "Seine?";
+  ExpectFindings({
+      {"the answer the 14th typed word", rivers(question(13)), {longLine(question(13)), offers(typed(13))}, 0},
+      {"the answer the 16th typed word", rivers(question(15)), {longLine(question(15)), holds}, 0},
+      {"an endless list", rivers(endless), {longLine(endless), offers("w or seine.")}, 0},
+  });
+}
+
 TEST(GiveawayFindingsTest, TheQuestionNamesAnotherAnswerOfItsCategory) {
   ExpectFindings({
       {"another question's answer",

@@ -145,5 +145,37 @@ TEST(MatchAnswer, ASecondNearMissOnTheSameQuestionIsWrong) {
   EXPECT_TRUE(nearMissUsed);
 }
 
+TEST(MatchAnswer, WordsOfHundredsOfKilobytesKeepTheRulesOfShortOnes) {
+  const std::string q(400000, 'q');
+  // The passes over a word keep their quirks however long it is.
+  const struct {
+    std::string raw;
+    std::string normalised;
+  } words[] = {
+      {"?!" + q, "!" + q},               // "!" moved left past the counter
+      {".." + q, "." + q},
+      {q + "." + q + ".", q + " " + q},  // inner punctuation stays a blank
+      {"  " + q + "!  ", q},
+  };
+  for (const auto& c : words) EXPECT_EQ(NormaliseWords({c.raw}, 1), WordList{c.normalised}) << c.raw.substr(0, 4);
+
+  const WordList stored = SplitWords(q + " alpha");
+  const struct {
+    std::string typed;
+    Verdict verdict;
+  } typed[] = {
+      {q + " alpha.", Verdict::Right},
+      {"ALPHA " + q + "s.", Verdict::Right},  // any order, one final "s" off
+      {"alpha.", Verdict::NearMiss},
+      {q + ".", Verdict::NearMiss},
+      {q + "x.", Verdict::Wrong},           // a long word that differs at its end
+      {"wrong.", Verdict::Wrong},
+  };
+  for (const auto& c : typed) {
+    bool nearMissUsed = false;
+    EXPECT_EQ(MatchAnswer(stored, c.typed, nearMissUsed), c.verdict) << c.typed.substr(c.typed.size() - 8);
+  }
+}
+
 }  // namespace
 }  // namespace game
