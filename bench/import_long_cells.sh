@@ -10,19 +10,10 @@
 # Usage: bench/import_long_cells.sh [--binary FILE] [--runs R] [MEGABYTES...]
 #        (default: the build's program, 5 runs, 0.25 0.5 1 2)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="$root/build/quizzardly"
 runs=5
-sizes=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) binary="$2"; shift 2 ;;
-    --runs) runs="$2"; shift 2 ;;
-    *) sizes+=("$1"); shift ;;
-  esac
-done
-[ ${#sizes[@]} -gt 0 ] || sizes=(0.25 0.5 1 2)
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+defaults=(0.25 0.5 1 2)
+source "$(dirname "$0")/bench_options.sh"
+sizes=("${values[@]}")
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/quizzardly-long-cells-XXXXXX")"
 trap 'rm -rf "$work"' EXIT

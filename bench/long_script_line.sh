@@ -6,20 +6,10 @@
 # Usage: bench/long_script_line.sh [--binary FILE] [--runs R] [CHARACTERS...]
 #        (default: build/quizzardly, 5 runs, 10000000 and 100000000 characters)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="$root/build/quizzardly"
 runs=5
-sizes=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) binary="$2"; shift 2 ;;
-    --runs) runs="$2"; shift 2 ;;
-    *) sizes+=("$1"); shift ;;
-  esac
-done
-[ ${#sizes[@]} -gt 0 ] || sizes=(10000000 100000000)
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
-[ -x "$binary" ] || { echo "long line: no program at $binary" >&2; exit 2; }
+defaults=(10000000 100000000)
+source "$(dirname "$0")/bench_options.sh"
+sizes=("${values[@]}")
 [ -x /usr/bin/time ] || { echo "long line: GNU time (/usr/bin/time) is needed" >&2; exit 2; }
 
 work="$(mktemp -d)"

@@ -10,20 +10,9 @@
 # Usage: bench/long_word.sh [--binary FILE] [--runs R] [BYTES...]
 #        (default: build/quizzardly, 3 runs, 100000 200000 400000 800000)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="$root/build/quizzardly"
 runs=3
-sizes=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) binary="$2"; shift 2 ;;
-    --runs) runs="$2"; shift 2 ;;
-    *) sizes+=("$1"); shift ;;
-  esac
-done
-[ ${#sizes[@]} -gt 0 ] || sizes=(100000 200000 400000 800000)
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
-[ -x "$binary" ] || { echo "long word: no program at $binary" >&2; exit 2; }
+defaults=(100000 200000 400000 800000)
+source "$(dirname "$0")/bench_options.sh"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +28,7 @@ milliseconds() {  # milliseconds COMMAND... (run in the bank; any exit status)
 
 printf '%10s %10s %8s %10s %8s %10s %8s\n' bytes judge_ms ratio check_ms ratio import_ms ratio
 previous=()
-for size in "${sizes[@]}"; do
+for size in "${values[@]}"; do
   rm -rf "$work/bank"
   cp -r "$root/tests/e2e/fixtures/basic" "$work/bank"
   word="$(head -c "$size" /dev/zero | tr '\0' 'q')"

@@ -8,17 +8,10 @@
 # Usage: bench/simultaneous_saves.sh [--binary FILE] [PAIRS]
 #        (default: build/quizzardly, 100 pairs)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="$root/build/quizzardly"
-pairs=100
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) binary="$2"; shift 2 ;;
-    *) pairs="$1"; shift ;;
-  esac
-done
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
-[ -x "$binary" ] || { echo "simultaneous saves: no program at $binary" >&2; exit 2; }
+runs=1
+defaults=(100)
+source "$(dirname "$0")/bench_options.sh"
+pairs="${values[0]}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
