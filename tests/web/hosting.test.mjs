@@ -1,13 +1,17 @@
 // Where the page is played from: again with the network cut after a first
-// visit (the service worker's copy), opened as a file, and under a strict
+// visit (the service worker's copy, which a new build replaces), opened as
+// a file, and under a strict
 // Content-Security-Policy, where a policy that blocks the game's code is
 // named in one sentence; and a stored bank the game cannot play offers
 // "Reset bank...".
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
+import { launch } from './browser.mjs';
+import { serve } from '../../scripts/web_server.mjs';
 import {
   openPage, openSite, registerPlayers, siteFolder, startGame, waitForState, waitForText,
 } from './site.mjs';
@@ -31,6 +35,33 @@ test('after a first visit the page loads and plays with the server gone and the 
     assert.deepEqual(problems, []);
   } finally {
     await site.close();
+  }
+});
+
+test('a new build\'s service worker replaces the kept copy of the old one', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'quizzardly-builds-'));
+  cpSync(siteFolder, folder, { recursive: true });
+  const server = await serve(folder);
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await waitForState(page, 'start');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
+    const workerFile = join(folder, 'service_worker.js');
+    const old = /const build = '([0-9a-f]+)'/.exec(readFileSync(workerFile, 'utf8'))[1];
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [`quizzardly-${old}`]);
+    // The next build: another key.
+    writeFileSync(workerFile, readFileSync(workerFile, 'utf8').replace(`const build = '${old}'`, "const build = '0123456789abcdef'"));
+    await page.reload();
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'quizzardly-0123456789abcdef', { timeout: 15000 });
+    await page.reload();
+    await startGame(page);
+  } finally {
+    await browser.close();
+    server.closeAllConnections();
+    await new Promise((done) => server.close(done));
+    rmSync(folder, { recursive: true, force: true });
   }
 });
 
