@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
 #include <chrono>
 #include <string>
@@ -55,11 +56,17 @@ TEST(TerminalSuspend, StoppedTheShellHasTheTerminalAsItWasAndFgDrawsTheGameAgain
   }
 }
 
-// The seconds shown on the question screen's timer row, -1 when none.
-int TimerSeconds(const Capture& capture) {
-  const std::string row = capture.Text(22);
-  const std::size_t digit = row.find_first_of("0123456789");
-  return digit == std::string::npos ? -1 : std::stoi(row.substr(digit));
+// The seconds shown on the question screen's timer row ("0", ".35",
+// "12."), -1 when none: its characters, two columns each, put together.
+double TimerSeconds(const Capture& capture) {
+  std::string number;
+  for (const std::string& character : tmux::SplitUtf8(capture.Text(22))) {
+    if (character.size() == 1 && (std::isdigit(static_cast<unsigned char>(character[0])) || character == ".")) {
+      number += character;
+    }
+  }
+  if (number.find_first_of("0123456789") == std::string::npos) return -1;
+  return std::stod(number);
 }
 
 TEST(TerminalSuspend, TheAnswerTimerStandsStillWhileStopped) {
@@ -67,7 +74,7 @@ TEST(TerminalSuspend, TheAnswerTimerStandsStillWhileStopped) {
   tmux::ToTheBoard(pane);
   pane.SendText("a1");
   const Capture question = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0; });
-  const int before = TimerSeconds(question);
+  const double before = TimerSeconds(question);
   ASSERT_GE(before, 0) << question.AllText();
   pane.SendKeys({"C-z"});
   ASSERT_TRUE(pane.WaitForStop());
