@@ -84,6 +84,20 @@ for (const [name, text, finding] of damaged) {
   });
 }
 
+test('a CSV over 10 MB is refused before it is read', async () => {
+  const { page } = tab;
+  const before = await storedBank(page);
+  const path = join(folder, 'huge.csv');
+  writeFileSync(path, header + 'x'.repeat(10 * 1024 * 1024));
+  await page.evaluate(() => { document.getElementById('findings').hidden = true; });
+  await (await page.$('#load-files')).uploadFile(path);
+  await page.waitForFunction(() => !document.getElementById('findings').hidden, { timeout: 15000 });
+  assert.match(await page.$eval('#findings-text', (element) => element.textContent), /huge\.csv has 10\.0 MB, and a bank may have at most 10 MB\. Nothing stored was changed\./);
+  assert.equal(await page.$('#csv-dialog[open]'), null);
+  assert.deepEqual(bankDifferences(await storedBank(page), before), []);
+  await closeFindings(page);
+});
+
 test('a CSV the player cancels changes nothing', async () => {
   const { page } = tab;
   const before = await storedBank(page);
