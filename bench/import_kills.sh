@@ -12,22 +12,14 @@
 # journal, and how many banks were mixed after the next start or held a
 # question twice after the rerun (both must be 0; the status is 1 otherwise).
 #
-# Usage: bench/import_kills.sh [--binary FILE] [--kills N] [--categories N]
+# Usage: bench/import_kills.sh [--binary FILE] [KILLS [NEW_CATEGORIES]]
 #        (default: the build's program, 200 kills, 12 new categories)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="$root/build/quizzardly"
-kills=200
-categories=12
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --binary) binary="$2"; shift 2 ;;
-    --kills) kills="$2"; shift 2 ;;
-    --categories) categories="$2"; shift 2 ;;
-    *) echo "usage: $0 [--binary FILE] [--kills N] [--categories N]" >&2; exit 2 ;;
-  esac
-done
-binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+runs=1
+defaults=(200 12)
+source "$(dirname "$0")/bench_options.sh"
+kills="${values[0]}"
+categories="${values[1]:-12}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/quizzardly-import-kills-XXXXXX")"
 trap 'rm -rf "$work"' EXIT

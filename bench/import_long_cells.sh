@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Import of long cells: `quizzardly --import FILE.csv --dry-run` on a CSV
-# file whose one row has a cell of N bytes, for a few N, in three shapes: a
-# line1 cell of one word, a question cell of many words (wrapped at blanks)
-# and a category cell. The import refuses each (a line past 40 characters,
-# a name too long for a file), after reading and checking the whole cell.
+# file whose one row has a cell of N bytes, for a few N, in four shapes: a
+# line1 cell of one word, a question cell of many words (wrapped at blanks),
+# a category cell and an answer of one word. The import refuses each (a line
+# past 40 characters, a name too long for a file, an answer longer than the
+# entry takes), after reading and checking the whole cell.
 # Prints the median time of R runs for each size and shape, and the time per
 # megabyte, which stays flat when the time grows in step with the cell.
 #
@@ -27,6 +28,8 @@ if shape == "line":
     body = "category,line1,line2,line3,answer\r\nAlpha," + "x" * size + ",,,alpha\r\n"
 elif shape == "words":
     body = "category,question,answer\r\nAlpha," + ("word " * (size // 5)).strip() + ",alpha\r\n"
+elif shape == "answer":
+    body = "category,line1,line2,line3,answer\r\nAlpha,What?,,," + "x" * size + "\r\n"
 else:
     body = "category,line1,line2,line3,answer\r\n" + "N" * size + ",What?,,,alpha\r\n"
 open(name, "w").write(body)
@@ -34,7 +37,7 @@ EOF
 }
 
 printf '%-6s %8s %10s %10s\n' shape MB median_ms ms_per_MB
-for shape in line words category; do
+for shape in line words category answer; do
   for mb in "${sizes[@]}"; do
     bytes=$(awk -v m="$mb" 'BEGIN { printf "%d", m * 1000000 }')
     make_csv "$shape" "$bytes" "$work/in.csv"
