@@ -384,14 +384,12 @@
   }, true);
 
   // --- the bar ---
-  // A button clicked with the mouse gives the keys back to the game; one
+  // A button clicked with the mouse gives the keys back to the game (a tap
+  // leaves the device's keyboard closed until the picture is tapped); one
   // pressed from the keyboard keeps the focus.
   function blurAfter(handler) {
     return (event) => {
-      if (event.detail > 0) {
-        event.currentTarget.blur();
-        focusGame();
-      }
+      if (event.detail > 0) event.currentTarget.blur();
       handler(event);
     };
   }
