@@ -2,29 +2,19 @@
 // zip, loaded from a zip or from chosen files after the game's checker has
 // read it, and every kind of bad input refused with nothing stored changed.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync, readFileSync, readdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdtempSync, writeFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  bankDifferences, closeFindings, openChooser, openPage, openSite, registerPlayers, sampleBank, sleep, startGame,
-  storedBank, typeKeys, waitForState, waitForText,
+  bankDifferences, closeFindings, openChooser, openPage, registerPlayers, sampleBank, sharedStartedTab, sleep,
+  startGame, storedBank, typeKeys, waitForState, waitForText,
 } from './site.mjs';
 import { readZip, writeZip } from './zip_files.mjs';
 
 let site;
 let folder;
 let tab;
-before(async () => {
-  site = await openSite();
-  folder = mkdtempSync(join(tmpdir(), 'quizzardly-banks-'));
-  tab = await openPage(site);
-  await startGame(tab.page);
-});
-after(async () => {
-  await site.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+sharedStartedTab('quizzardly-banks-', (opened) => { ({ site, folder, tab } = opened); });
 
 function sampleFiles() {
   return [...sampleBank()].map(([name, bytes]) => ({ name, bytes }));

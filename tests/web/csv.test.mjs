@@ -4,28 +4,17 @@
 // the CSV the command line's --export writes.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  bankDifferences, binary, closeFindings, openPage, openSite, registerPlayers, sleep, startGame,
-  storedBank, typeKeys, waitForText,
+  bankDifferences, binary, closeFindings, registerPlayers, sharedStartedTab, sleep, storedBank, typeKeys,
+  waitForText,
 } from './site.mjs';
 
-let site;
 let folder;
 let tab;
-before(async () => {
-  site = await openSite();
-  folder = mkdtempSync(join(tmpdir(), 'quizzardly-csv-'));
-  tab = await openPage(site);
-  await startGame(tab.page);
-});
-after(async () => {
-  await site.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+sharedStartedTab('quizzardly-csv-', (opened) => { ({ folder, tab } = opened); });
 
 const header = 'category,line1,line2,line3,answer\r\n';
 // Three new categories of four questions: enough for a board of their own.

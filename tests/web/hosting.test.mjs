@@ -13,12 +13,11 @@ import { test } from 'node:test';
 import { launch } from './browser.mjs';
 import { serve } from '../../scripts/web_server.mjs';
 import {
-  openPage, openSite, registerPlayers, siteFolder, startGame, waitForState, waitForText,
+  onOwnSite, openPage, registerPlayers, siteFolder, startGame, waitForState, waitForText,
 } from './site.mjs';
 
 test('after a first visit the page loads and plays with the server gone and the network cut', async () => {
-  const site = await openSite();
-  try {
+  await onOwnSite({}, async (site) => {
     const { page, problems } = await openPage(site);
     await waitForState(page, 'start');
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -33,9 +32,7 @@ test('after a first visit the page loads and plays with the server gone and the 
     await startGame(page);
     await registerPlayers(page, ['Ann']);
     assert.deepEqual(problems, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('a new build\'s service worker replaces the kept copy of the old one', async () => {
@@ -66,44 +63,34 @@ test('a new build\'s service worker replaces the kept copy of the old one', asyn
 });
 
 test('build/web/index.html opened as a file plays', async () => {
-  const site = await openSite();
-  try {
+  await onOwnSite({}, async (site) => {
     const { page, problems } = await openPage(site, { url: pathToFileURL(join(siteFolder, 'index.html')).href });
     await startGame(page);
     await registerPlayers(page, ['Ann']);
     assert.deepEqual(problems, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('under the Content-Security-Policy the README gives the game plays with no console message', async () => {
-  const site = await openSite({ headers: { 'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" } });
-  try {
+  await onOwnSite({ headers: { 'Content-Security-Policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" } }, async (site) => {
     const { page, problems } = await openPage(site);
     await startGame(page);
     await registerPlayers(page, ['Ann']);
     assert.deepEqual(problems, []);
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('a policy that blocks WebAssembly is named in one sentence with what the host must allow', async () => {
-  const site = await openSite({ headers: { 'Content-Security-Policy': "default-src 'self'" } });
-  try {
+  await onOwnSite({ headers: { 'Content-Security-Policy': "default-src 'self'" } }, async (site) => {
     const { page } = await openPage(site);
     await waitForState(page, 'failed');
     const said = await page.$eval('#start', (element) => element.textContent);
     assert.equal(said, 'The game could not start: this site\'s Content-Security-Policy must allow WebAssembly, with \'wasm-unsafe-eval\' in script-src.');
-  } finally {
-    await site.close();
-  }
+  });
 });
 
 test('a stored bank the game cannot play offers "Reset bank..." in the message, which puts the sample back', async () => {
-  const site = await openSite();
-  try {
+  await onOwnSite({}, async (site) => {
     const { page, problems } = await openPage(site);
     await waitForState(page, 'start');
     // The catalogue taken out of the stored bank, as a damaged storage would.
@@ -137,7 +124,5 @@ test('a stored bank the game cannot play offers "Reset bank..." in the message, 
     await page.keyboard.press('Escape');
     await registerPlayers(page, ['Ann']);
     assert.deepEqual(problems, []);
-  } finally {
-    await site.close();
-  }
+  });
 });

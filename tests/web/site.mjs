@@ -2,6 +2,7 @@
 // headless Chromium with its console watched, the canvas read back, the
 // text on it read by the game's own font, and the headless runner's shots.
 import { execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -31,6 +32,33 @@ export async function openSite({ headers } = {}) {
       if (server.listening) await new Promise((done) => server.close(done));
     },
   };
+}
+
+// For a test file whose tests share one tab: before them, the site, a
+// scratch folder (named from prefix) and a tab past the start, handed to
+// take as {site, folder, tab}; after them, all closed and removed.
+export function sharedStartedTab(prefix, take) {
+  let opened = null;
+  before(async () => {
+    const site = await openSite();
+    opened = { site, folder: mkdtempSync(join(tmpdir(), prefix)), tab: await openPage(site) };
+    take(opened);
+    await startGame(opened.tab.page);
+  });
+  after(async () => {
+    await opened.site.close();
+    rmSync(opened.folder, { recursive: true, force: true });
+  });
+}
+
+// Runs play(site) on a site of its own (openSite's options), closed after.
+export async function onOwnSite(options, play) {
+  const site = await openSite(options);
+  try {
+    await play(site);
+  } finally {
+    await site.close();
+  }
 }
 
 // A new tab on the site; problems collects every console error and warning
