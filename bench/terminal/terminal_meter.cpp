@@ -3,7 +3,8 @@
 // game writes, and plays through it:
 //   - the title waiting: bytes a second and the share of a core used,
 //     and the game's wakeups (context switches) a second;
-//   - the board waiting for a pick: bytes a second;
+//   - the board waiting for a pick: bytes a second, and the game's wakeups
+//     a second;
 //   - the answer timer running: bytes a second and the share of a core;
 //   - one whole board, from its first frame (after the name's Enter) to
 //     the standings of its twelfth question: bytes;
@@ -116,6 +117,7 @@ struct Figures {
   double timerBytesPerSecond = 0;
   double timerCorePercent = 0;
   double boardWaitBytesPerSecond = 0;
+  double boardWaitWakeupsPerSecond = 0;
   double boardBytes = 0;
 };
 
@@ -144,10 +146,12 @@ Figures RunOnce(const std::string& binary, const std::string& bank, double secon
   {
     // The board waits for a pick.
     const long long before = game.bytes;
+    const long long switchesBefore = Switches(game.pid);
     const auto boardFrom = Clock::now();
-    Pump(game, seconds / 2);
-    figures.boardWaitBytesPerSecond =
-        (game.bytes - before) / std::chrono::duration<double>(Clock::now() - boardFrom).count();
+    Pump(game, seconds);
+    const double boardTook = std::chrono::duration<double>(Clock::now() - boardFrom).count();
+    figures.boardWaitBytesPerSecond = (game.bytes - before) / boardTook;
+    figures.boardWaitWakeupsPerSecond = (Switches(game.pid) - switchesBefore) / boardTook;
   }
   for (int pick = 0; pick < 12; ++pick) {
     const std::string cell = std::string(1, static_cast<char>('a' + pick / 4)) + std::to_string(pick % 4 + 1);
@@ -202,9 +206,10 @@ int main(int argc, char** argv) {
   std::printf("medians of %d runs, %.0f s a wait, 80 x 25, TERM=xterm-256color\n", runs, seconds);
   std::printf("title waiting:       %10.1f bytes/s   (target 0)\n", median(&Figures::titleBytesPerSecond));
   std::printf("title waiting:       %10.3f %% of a core (target at most 0.2 %%)\n", median(&Figures::titleCorePercent));
-  std::printf("title waiting:       %10.1f wakeups/s (one a clock tick is 18.2)\n",
+  std::printf("title waiting:       %10.1f wakeups/s (target at most 1; one a clock tick would be 18.2)\n",
               median(&Figures::titleWakeupsPerSecond));
   std::printf("board waiting:       %10.1f bytes/s   (target 0)\n", median(&Figures::boardWaitBytesPerSecond));
+  std::printf("board waiting:       %10.1f wakeups/s (target at most 1)\n", median(&Figures::boardWaitWakeupsPerSecond));
   std::printf("answer timer:        %10.1f bytes/s   (target at most 2048)\n", median(&Figures::timerBytesPerSecond));
   std::printf("answer timer:        %10.3f %% of a core\n", median(&Figures::timerCorePercent));
   std::printf("one whole board:     %10.0f bytes     (first frame to the twelfth standings)\n",

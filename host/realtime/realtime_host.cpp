@@ -42,17 +42,16 @@ void RealtimeHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
   Clock::time_point wakeAt = Clock::now();
   for (;;) {
     const Clock::time_point asleepAt = Clock::now();
+    const Clock::duration unseenBefore = unseenFor_;
     const bool seen = ScreenSeen();
     AwaitInput(wakeAt);
     const double audioDue = FeedAudio();
     RefreshIfDue();
     const Clock::time_point now = Clock::now();
-    if (!seen) {
-      // The game waits while the screen cannot be seen, and the time is
-      // not counted.
-      unseenFor_ += now - asleepAt;
-      deadline += now - asleepAt;
-    }
+    // The game waits while the screen cannot be seen, and the time is not
+    // counted.
+    if (!seen) unseenFor_ = unseenBefore + (now - asleepAt);
+    deadline += unseenFor_ - unseenBefore;
     if (ScreenSeen()) {
       if (stopAtKey && !keys_.Empty()) return;
       if (now >= deadline) return;

@@ -69,6 +69,10 @@ class RealtimeHost : public console::Host {
   bool HasScreen() const { return gate_.HasScreen(); }
   const console::ScreenMemory& Shown() const { return gate_.Screen(); }
   bool ShownBlinkVisible() const { return gate_.ShownBlinkVisible(); }
+  // The player could not see the screen for this long (the game was
+  // stopped): the clock does not count it, and the wait under way lasts
+  // that much longer.
+  void NotSeenFor(Clock::duration duration) { unseenFor_ += duration; }
 
  private:
   double SecondsSinceOpened() const;

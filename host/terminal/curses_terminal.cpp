@@ -22,6 +22,17 @@ namespace {
 // faster than this, a person's next key slower.
 constexpr int kEscapeDelayMs = 25;
 
+// Bracketed paste: the terminal marks pasted text, so that all of it reaches
+// the game. Terminals that do not know the mode ignore it.
+constexpr char kPasteMarksOn[] = "\x1b[?2004h";
+constexpr char kPasteMarksOff[] = "\x1b[?2004l";
+
+void WriteOut(const char* bytes) {
+  std::fflush(stdout);
+  ssize_t ignored = write(STDOUT_FILENO, bytes, std::strlen(bytes));
+  (void)ignored;
+}
+
 // What a crash signal's handler writes to leave the terminal usable; made
 // before any crash can come, since the handler may not build it.
 char gRestoreBytes[256];
@@ -51,13 +62,15 @@ const char* StringOf(const char* capability) {
   return bytes == nullptr || bytes == reinterpret_cast<char*>(-1) ? nullptr : bytes;
 }
 
-void AppendRestore(const char* capability) {
-  const char* bytes = StringOf(capability);
-  if (bytes == nullptr) return;
+void AppendRestoreBytes(const char* bytes) {
   const std::size_t length = std::strlen(bytes);
   if (gRestoreLength + length > sizeof gRestoreBytes) return;
   std::memcpy(gRestoreBytes + gRestoreLength, bytes, length);
   gRestoreLength += length;
+}
+
+void AppendRestore(const char* capability) {
+  if (const char* bytes = StringOf(capability)) AppendRestoreBytes(bytes);
 }
 
 void InstallCrashRestore() {
@@ -67,6 +80,7 @@ void InstallCrashRestore() {
   AppendRestore("rmcup");
   // Without an alternate screen the game's last frame would stay.
   if (StringOf("smcup") == nullptr) AppendRestore("clear");
+  AppendRestoreBytes(kPasteMarksOff);
   struct sigaction action {};
   action.sa_handler = RestoreOnCrash;
   sigemptyset(&action.sa_mask);
@@ -150,6 +164,7 @@ CursesTerminal::CursesTerminal() {
   set_escdelay(kEscapeDelayMs);
   leaveok(stdscr, TRUE);
   curs_set(0);
+  WriteOut(kPasteMarksOn);
   if (has_colors() && start_color() == OK) {
     depth_ = DepthOf(true, COLORS, tigetflag(const_cast<char*>("RGB")) > 0);
   }
@@ -166,6 +181,7 @@ void CursesTerminal::ClearIfNoAlternateScreen() {
 
 CursesTerminal::~CursesTerminal() {
   if (!isendwin()) {
+    WriteOut(kPasteMarksOff);
     ClearForLeaving();
     endwin();
     ClearIfNoAlternateScreen();
@@ -239,6 +255,7 @@ bool CursesTerminal::Read(bool& keyCode, int& value, std::string& keyName) {
 void CursesTerminal::Bell() { beep(); }
 
 void CursesTerminal::Suspend() {
+  WriteOut(kPasteMarksOff);
   def_prog_mode();
   ClearForLeaving();
   endwin();
@@ -263,6 +280,7 @@ void CursesTerminal::TakeAgain() {
 
 void CursesTerminal::Resume() {
   reset_prog_mode();
+  WriteOut(kPasteMarksOn);
   Invalidate();
 }
 

@@ -3,32 +3,26 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <cmath>
+#include <climits>
 
 #include "console/errors.h"
 #include "host/keyboard/pc_keys.h"
 #include "host/realtime/tick_schedule.h"
-#include "host/realtime/time_of_day.h"
 
 namespace host {
 
 TerminalHost::TerminalHost(const TerminalSettings& settings)
-    : settings_(settings), decoder_(terminal_.SuspendCharacter(), terminal_.MouseReports()) {}
+    : RealtimeHost(true, settings.noBlink),
+      settings_(settings),
+      decoder_(terminal_.SuspendCharacter(), terminal_.MouseReports()) {}
 
-void TerminalHost::Present(const console::ScreenMemory& screen) {
-  if (hasScreen_ && screen == shown_ && frame_.rows == terminal_.Rows() && frame_.columns == terminal_.Columns()) return;
-  if (!hasScreen_ || !(screen == shown_)) keyTakenSinceChange_ = false;
-  shown_ = screen;
-  hasScreen_ = true;
-  Redraw();
-}
-
-void TerminalHost::Redraw() {
+bool TerminalHost::ShowFrame(const console::ScreenMemory& screen, bool) {
   FrameOptions options;
   options.noBlink = settings_.noBlink;
   options.glyphs = terminal_.Glyphs();
-  frame_ = ComposeFrame(shown_, terminal_.Rows(), terminal_.Columns(), options);
+  frame_ = ComposeFrame(screen, terminal_.Rows(), terminal_.Columns(), options);
   terminal_.Show(frame_);
+  return true;
 }
 
 void TerminalHost::Handle(const InputEvent& event) {
@@ -38,40 +32,67 @@ void TerminalHost::Handle(const InputEvent& event) {
     case InputEvent::Kind::Suspend: suspendPending_ = true; break;
     case InputEvent::Kind::Resize:
       terminal_.Invalidate();
-      if (hasScreen_) Redraw();
+      Redraw();
+      break;
+    case InputEvent::Kind::PasteStart:
+      DeliverKeys();
+      inPaste_ = true;
+      break;
+    case InputEvent::Kind::PasteEnd:
+      DeliverKeys();
+      inPaste_ = false;
       break;
     case InputEvent::Kind::Key:
       // Keys typed while the screen cannot be seen are not taken, but F10
       // leaves at once, as the message says.
       if (frame_.tooSmall && event.key == FunctionKey(10)) Stop();
-      if (frame_.tooSmall || keys_.size() >= kKeyBufferSize) break;
-      keys_.push_back(event.key);
+      if (!frame_.tooSmall) arrived_.push_back(event.key);
       break;
   }
 }
 
-void TerminalHost::ReadInput() {
+void TerminalHost::DeliverKeys() {
+  if (arrived_.empty()) return;
+  if (inPaste_) {
+    Keys().Pasted(std::move(arrived_));
+  } else {
+    Keys().Arrived(std::move(arrived_));
+  }
+  arrived_.clear();
+}
+
+bool TerminalHost::ReadInput() {
   bool keyCode = false;
   int value = 0;
   std::string keyName;
-  while (terminal_.Read(keyCode, value, keyName)) Handle(decoder_.Feed(keyCode, value, keyName));
+  bool any = false;
+  // What is read together arrives together: a burst from a paste or a
+  // stalled link reaches the game whole.
+  while (terminal_.Read(keyCode, value, keyName)) {
+    any = true;
+    Handle(decoder_.Feed(keyCode, value, keyName));
+  }
   Handle(decoder_.EndOfInput());
+  DeliverKeys();
   if (StopSignals::Received()) Stop();
   if (StopSignals::TakeSuspendRequest()) suspendPending_ = true;
   if (StopSignals::TakeContinued()) {
     terminal_.TakeAgain();
-    if (hasScreen_) Redraw();
+    Redraw();
   }
+  // A size change that came without its event.
+  if (HasScreen() && (frame_.rows != terminal_.Rows() || frame_.columns != terminal_.Columns())) Redraw();
+  return any;
 }
 
-TerminalHost::Clock::duration TerminalHost::StopUntilContinued() {
+void TerminalHost::StopUntilContinued() {
   suspendPending_ = false;
   const Clock::time_point stoppedAt = Clock::now();
   terminal_.Suspend();
   StopSignals::StopHere();
   terminal_.Resume();
-  if (hasScreen_) Redraw();
-  return Clock::now() - stoppedAt;
+  Redraw();
+  NotSeenFor(Clock::now() - stoppedAt);
 }
 
 void TerminalHost::Stop() {
@@ -79,7 +100,7 @@ void TerminalHost::Stop() {
   throw console::RunEnd{0};
 }
 
-void TerminalHost::RingDueBells() {
+double TerminalHost::FeedAudio() {
   const Clock::time_point now = Clock::now();
   bool ring = false;
   while (!bells_.empty() && bells_.front() <= now) {
@@ -87,57 +108,22 @@ void TerminalHost::RingDueBells() {
     ring = true;
   }
   if (ring) terminal_.Bell();
+  if (bells_.empty()) return kForeverSeconds;
+  return std::chrono::duration<double>(bells_.front() - now).count();
 }
 
-void TerminalHost::WaitUntil(Clock::time_point deadline, bool stopAtKey) {
-  for (;;) {
-    ReadInput();
-    if (suspendPending_) {
-      // Stopped, the game waits, and the time is not counted.
-      const Clock::duration stopped = StopUntilContinued();
-      deadline += stopped;
-      pausedFor_ += stopped;
-    }
-    RingDueBells();
-    const Clock::time_point now = Clock::now();
-    Clock::time_point wakeAt = deadline;
-    if (frame_.tooSmall) {
-      // The game waits: one tick at a time, which is then not counted.
-      const Clock::duration tick = SecondsAsDuration(1.0 / kTicksPerSecond);
-      wakeAt = now + tick;
-      deadline += tick;
-      pausedFor_ += tick;
-    } else {
-      if (stopAtKey && !keys_.empty()) return;
-      if (now >= deadline) return;
-    }
-    if (!bells_.empty()) wakeAt = std::min(wakeAt, bells_.front());
-    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count();
-    pollfd input{terminal_.InputDescriptor(), POLLIN, 0};
-    poll(&input, 1, static_cast<int>(std::clamp<long long>(waitMs, 1, 24 * 3600 * 1000LL)));
-  }
+void TerminalHost::AwaitInput(Clock::time_point until) {
+  const bool arrived = ReadInput();
+  if (suspendPending_) StopUntilContinued();
+  if (arrived) return;
+  // Rounded up, so the wait ends just after the moment and never spins.
+  const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (waitMs <= 0) return;
+  pollfd input{terminal_.InputDescriptor(), POLLIN, 0};
+  poll(&input, 1, static_cast<int>(std::min<long long>(waitMs, INT_MAX)));
+  ReadInput();
+  if (suspendPending_) StopUntilContinued();
 }
-
-std::optional<std::string> TerminalHost::PollKey() {
-  if (keys_.empty()) WaitUntil(Clock::now() + SecondsAsDuration(SecondsToNextTick(TimeOfDaySeconds())), true);
-  if (keys_.empty()) return std::nullopt;
-  std::string key = std::move(keys_.front());
-  keys_.pop_front();
-  keyTakenSinceChange_ = true;
-  return key;
-}
-
-double TerminalHost::TimeOfDaySeconds() {
-  const double seconds = LocalTimeOfDaySeconds() - std::chrono::duration<double>(pausedFor_).count();
-  return seconds < 0 ? seconds + console::kSecondsPerDay : seconds;
-}
-
-void TerminalHost::Sleep(double seconds) {
-  const double wait = std::isfinite(seconds) ? std::clamp(seconds, 0.0, 24 * 3600.0) : 0.0;
-  WaitUntil(Clock::now() + SecondsAsDuration(wait), false);
-}
-
-void TerminalHost::WaitNextTick() { Sleep(SecondsToNextTick(TimeOfDaySeconds())); }
 
 void TerminalHost::QueueSound(const console::SoundEvent& sound) {
   const double startsIn = soundQueue_.Queue(std::min(sound.durationSeconds, 3600.0));
@@ -147,22 +133,15 @@ void TerminalHost::QueueSound(const console::SoundEvent& sound) {
 
 double TerminalHost::SoundQueueSeconds() { return soundQueue_.Seconds(); }
 
-void TerminalHost::Linger(double seconds) {
-  keys_.clear();
-  try {
-    WaitUntil(Clock::now() + SecondsAsDuration(seconds), true);
-  } catch (const console::RunEnd&) {
-    // Ctrl+C or a signal ends the wait as a key would.
-  }
-}
-
 void TerminalHost::SuspendForProgram() { terminal_.Suspend(); }
 
 void TerminalHost::ResumeAfterProgram() {
   terminal_.Resume();
   // Keys typed into the program are its own.
-  keys_.clear();
-  if (hasScreen_) Redraw();
+  Keys().Clear();
+  arrived_.clear();
+  inPaste_ = false;
+  Redraw();
 }
 
 }  // namespace host

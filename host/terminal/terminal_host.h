@@ -1,15 +1,18 @@
 #pragma once
 // The terminal host: the screen memory drawn in a text terminal (local, in
 // tmux, over SSH) with ncurses, keys from the terminal, the clock from the
-// time of day, beeps as the terminal's bell when asked for.
+// time of day, beeps as the terminal's bell when asked for; a driver under
+// the shared real-time host, which keeps the clock, the keys and the frame
+// gate. Blinking is the terminal's own.
 
 #include <chrono>
 #include <deque>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/host.h"
 #include "console/screen_memory.h"
+#include "host/realtime/realtime_host.h"
 #include "host/realtime/silent_queue.h"
 #include "host/terminal/curses_terminal.h"
 #include "host/terminal/stop_signals.h"
@@ -23,7 +26,7 @@ struct TerminalSettings {
   bool bell = false;     // ring the terminal's bell for beeps
 };
 
-class TerminalHost : public console::Host {
+class TerminalHost : public RealtimeHost {
  public:
   // Takes the terminal; throws TerminalUnavailable when there is none.
   explicit TerminalHost(const TerminalSettings& settings);
@@ -31,25 +34,11 @@ class TerminalHost : public console::Host {
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  // Writes what changed since the last frame; nothing when nothing did.
-  void Present(const console::ScreenMemory& screen) override;
-  // A key typed earlier, or waits for input or the next clock tick. Ctrl+C
-  // and the stop signals throw RunEnd{0}.
-  std::optional<std::string> PollKey() override;
-  // The local time of day, less the time the game waited for a bigger
-  // terminal, so that no answer time runs out unseen.
-  double TimeOfDaySeconds() override;
-  void Sleep(double seconds) override;
-  void WaitNextTick() override;
   // Sounds are silent and take their time; a beep rings the bell with
   // TerminalSettings::bell.
   void QueueSound(const console::SoundEvent& sound) override;
   double SoundQueueSeconds() override;
 
-  // Keeps the last screen shown until a key or the seconds have passed.
-  void Linger(double seconds);
-  // A key has been handed out since the screen last changed.
-  bool KeyTakenSinceScreenChanged() const { return keyTakenSinceChange_; }
   // The run was ended at once, by Ctrl+C or a stop signal.
   bool Stopped() const { return stopped_; }
 
@@ -59,36 +48,37 @@ class TerminalHost : public console::Host {
   void ResumeAfterProgram();
 
  private:
-  using Clock = std::chrono::steady_clock;
+  // The driver: writes what changed since the last frame; waits in poll on
+  // standard input (Ctrl+C and the stop signals throw RunEnd{0}); rings the
+  // bell at each due beep. While the terminal is too small for the screen,
+  // keys are not taken and the game waits with its clock stopped.
+  bool ShowFrame(const console::ScreenMemory& screen, bool blinkVisible) override;
+  void AwaitInput(Clock::time_point until) override;
+  double FeedAudio() override;
+  bool ScreenSeen() const override { return !frame_.tooSmall; }
+  bool EndedFromOutside() const override { return stopped_; }
 
-  void Redraw();
-  void ReadInput();
+  // Takes in everything waiting; false when nothing was.
+  bool ReadInput();
   void Handle(const InputEvent& event);
-  void RingDueBells();
+  // The keys read so far go to the queue: a paste's as a burst.
+  void DeliverKeys();
   [[noreturn]] void Stop();
   // Ctrl+Z or SIGTSTP: gives the terminal back, stops, and takes it again
-  // when continued; the time stopped, which the game's clock does not count.
-  Clock::duration StopUntilContinued();
-  // Handles input and keeps the terminal up to date until the deadline, or
-  // until a key is waiting when stopAtKey. While the terminal is too small
-  // the wait goes on until it is big enough, and the deadline moves with it.
-  void WaitUntil(Clock::time_point deadline, bool stopAtKey);
+  // when continued; the time stopped is not on the game's clock.
+  void StopUntilContinued();
 
   TerminalSettings settings_;
   StopSignals stopSignals_;
   CursesTerminal terminal_;
   TerminalKeyDecoder decoder_;
-
-  console::ScreenMemory shown_{};
-  bool hasScreen_ = false;
   TerminalFrame frame_;
 
-  std::deque<std::string> keys_;
-  bool keyTakenSinceChange_ = false;
+  std::vector<std::string> arrived_;  // keys read and not yet delivered
+  bool inPaste_ = false;              // between a bracketed paste's marks
   bool stopped_ = false;
   bool suspendPending_ = false;  // a stop asked for, made at the next wait
 
-  Clock::duration pausedFor_{};  // time spent waiting for a bigger terminal
   SilentQueue soundQueue_;  // the terminal plays no sound; the bell rings at each beep's start
   std::deque<Clock::time_point> bells_;  // when each queued beep starts
 };

@@ -209,6 +209,9 @@ InputEvent TerminalKeyDecoder::EndOfControlSequence(int final) {
     mouseBytesLeft_ = 3;
     return {};
   }
+  // A bracketed paste comes between ESC [ 200 ~ and ESC [ 201 ~.
+  if (final == '~' && parameters == "200") return InputEvent{InputEvent::Kind::PasteStart, ""};
+  if (final == '~' && parameters == "201") return InputEvent{InputEvent::Kind::PasteEnd, ""};
   // The number and the modifiers: "21", "21;5" (xterm: 1 + Shift 1, Alt 2,
   // Ctrl 4), "1;2" before a letter.
   if (!parameters.empty() && parameters.find_first_not_of("0123456789;") != std::string::npos) return {};

@@ -5,15 +5,15 @@
 // whole, never taken as other keys, but for the function and cursor keys
 // in the forms terminals send them (xterm's, the VT220's, rxvt's, the Linux
 // console's), which are keys wherever the terminal's description names
-// them otherwise. A mouse report is dropped whole. Pure: no terminal is
-// needed.
+// them otherwise. A mouse report is dropped whole; the marks around a
+// bracketed paste are told. Pure: no terminal is needed.
 
 #include <string>
 
 namespace host {
 
 struct InputEvent {
-  enum class Kind { None, Key, QuitAtOnce, Resize, Suspend } kind = Kind::None;
+  enum class Kind { None, Key, QuitAtOnce, Resize, Suspend, PasteStart, PasteEnd } kind = Kind::None;
   std::string key;  // for Key
   bool operator==(const InputEvent&) const = default;
 };

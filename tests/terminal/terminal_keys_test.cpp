@@ -213,5 +213,15 @@ TEST(TerminalKeys, AnEscapeOnItsOwnIsTheEscapeKey) {
   EXPECT_EQ(Keys({Char(27), Char(27)}), (std::vector<std::string>{"\x1b", "\x1b"}));
 }
 
+TEST(TerminalKeys, ABracketedPasteIsToldByItsMarksAndItsTextStaysKeys) {
+  const std::vector<InputEvent> events = Decode(Text("x\x1b[200~a\rb\n\x1b[201~y"));
+  const auto key = [](const char* text) { return InputEvent{InputEvent::Kind::Key, text}; };
+  EXPECT_EQ(events, (std::vector<InputEvent>{key("x"), InputEvent{InputEvent::Kind::PasteStart, ""}, key("a"),
+                                             key("\r"), key("b"), key("\r"), InputEvent{InputEvent::Kind::PasteEnd, ""},
+                                             key("y")}));
+  // Other sequences ending in "~" with those digits inside are no marks.
+  EXPECT_TRUE(Decode(Text("\x1b[2001~\x1b[1;200~\x1b[20~")).empty());
+}
+
 }  // namespace
 }  // namespace host

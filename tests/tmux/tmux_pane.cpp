@@ -132,6 +132,11 @@ void Pane::SendBytes(const std::vector<int>& bytes) {
   Tmux(arguments);
 }
 
+void Pane::Paste(const std::string& text, bool bracketed) {
+  Tmux("set-buffer -b pasted -- " + Quoted(text));
+  Tmux(std::string("paste-buffer -d -b pasted -t game") + (bracketed ? " -p" : ""));
+}
+
 void Pane::Resize(int columns, int rows) {
   Tmux("resize-window -t game -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }

@@ -39,6 +39,10 @@ class Pane {
   void SendKeys(const std::vector<std::string>& names);
   void SendText(const std::string& text);
   void SendBytes(const std::vector<int>& bytes);
+  // Pastes the text as tmux pastes a buffer: all of it written at once, line
+  // ends as Enter; marked as a bracketed paste when the program asked for
+  // that and bracketed is true.
+  void Paste(const std::string& text, bool bracketed);
   void Resize(int columns, int rows);
   // Sends a signal to the program (the child of the pane's shell).
   bool Signal(int signalNumber);
