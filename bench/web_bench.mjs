@@ -7,10 +7,11 @@
 //   - navigation to the first frame on the canvas (a first visit, which also
 //     stores the sample bank, and later visits);
 //   - CPU of the whole browser while the title waits (after the start key;
-//     the first seconds, then the steady state 10 s later),
-//     beside the same for an empty page, and for an empty page that only
-//     wakes at the game clock's tick rate (18.2 a second), the rate at which
-//     a waiting game polls;
+//     the first seconds, then the steady state 10 s later), and the page's
+//     main-thread task time (Chromium's TaskDuration) there and under the
+//     start overlay, beside the same for an empty page, and for an empty
+//     page that wakes at the game clock's tick rate (18.2 a second), the
+//     rate at which a game that polls each tick would wake;
 //   - key to canvas: from the key event to the end of the canvas update, and
 //     to the display frame after it.
 // Usage: node bench/web_bench.mjs [RUNS]   (after bash scripts/web --build)
@@ -77,26 +78,40 @@ async function cpuSeconds(browser) {
   return { all, renderers };
 }
 
-async function idleShare(path, start) {
+// The page's main-thread task time so far, in seconds.
+async function taskSeconds(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((metric) => metric.name === 'TaskDuration').value;
+}
+
+// where: 'title' (the game after the start key), 'overlay' (the game under
+// its start overlay) or '' (another page, as it loads).
+async function idleShare(path, where) {
   const browser = await launch();
   try {
     const page = await browser.newPage();
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
     await page.goto(url + path);
-    if (start) {
-      await waitForState(page, 'start', 20000);
-      await page.keyboard.press('Space');
-    }
+    if (where) await waitForState(page, 'start', 20000);
+    if (where === 'title') await page.keyboard.press('Space');
     // The first window, right after the start, includes the browser's
     // optimising compilation of the game; the second is the steady state.
     const windows = [];
     for (const settleSeconds of [1, 10]) {
       await sleep(settleSeconds * 1000);
       const before = await cpuSeconds(browser);
+      const tasksBefore = await taskSeconds(session);
       const from = performance.now();
       await sleep(idleSeconds * 1000);
       const after = await cpuSeconds(browser);
+      const tasks = (await taskSeconds(session)) - tasksBefore;
       const seconds = (performance.now() - from) / 1000;
-      windows.push({ all: (after.all - before.all) / seconds, renderers: (after.renderers - before.renderers) / seconds });
+      windows.push({
+        all: (after.all - before.all) / seconds,
+        renderers: (after.renderers - before.renderers) / seconds,
+        mainThread: tasks / seconds,
+      });
     }
     return { first: windows[0], ...windows[1] };
   } finally {
@@ -146,12 +161,14 @@ try {
   }
 
   const game = [];
+  const overlay = [];
   const empty = [];
   const ticks = [];
   for (let i = 0; i < Math.max(1, Math.min(runs, 3)); i++) {
-    game.push(await idleShare('', true));
-    empty.push(await idleShare('empty.html', false));
-    ticks.push(await idleShare('ticks.html', false));
+    game.push(await idleShare('', 'title'));
+    overlay.push(await idleShare('', 'overlay'));
+    empty.push(await idleShare('empty.html', ''));
+    ticks.push(await idleShare('ticks.html', ''));
   }
 
   const keysBrowser = await launch();
@@ -174,10 +191,16 @@ try {
   console.log(`runs: ${runs} (idle and keys: ${game.length}), idle seconds: ${idleSeconds}`);
   console.log(`page with gzip, on the wire:      ${kb(median(wire))}   (files gzipped: ${kb(gzipFiles)}; target at most 350 KB)`);
   console.log(`navigation to first frame:        first visit ${median(firstVisits).toFixed(0)} ms, later visits ${median(laterVisits).toFixed(0)} ms   (target within 500 ms)`);
-  console.log(`idle at the title, whole browser: ${percent(gameAll)} of a core, empty page ${percent(emptyAll)}: ${percent(gameAll - emptyAll)} above   (target at most 0.5 %)`);
+  console.log(`idle at the title, whole browser: ${percent(gameAll)} of a core, empty page ${percent(emptyAll)}: ${percent(gameAll - emptyAll)} above   `);
   console.log(`  the first ${idleSeconds} s after the start: ${percent(median(game.map((g) => g.first.all)))} (the browser still optimising the game's code)`);
   console.log(`idle at the title, renderer:      ${percent(gameRenderer)} of a core, empty page ${percent(emptyRenderer)}: ${percent(gameRenderer - emptyRenderer)} above`);
   console.log(`an empty page woken 18.2 times a second: whole browser ${percent(ticksAll)}, renderer ${percent(ticksRenderer)}`);
+  const mainThread = (samples) => median(samples.map((g) => g.mainThread));
+  const emptyMain = mainThread(empty);
+  console.log(`main-thread task time, title:     ${percent(mainThread(game))} of a core, empty page ${percent(emptyMain)}: ${percent(mainThread(game) - emptyMain)} above   (target at most 0.1 %)`);
+  console.log(`main-thread task time, overlay:   ${percent(mainThread(overlay))} of a core: ${percent(mainThread(overlay) - emptyMain)} above the empty page   (target at most 0.1 %)`);
+  console.log(`main-thread task time, an empty page woken 18.2 times a second: ${percent(mainThread(ticks))}`);
+  console.log(`idle under the start overlay, whole browser: ${percent(median(overlay.map((g) => g.all)))} of a core: ${percent(median(overlay.map((g) => g.all)) - emptyAll)} above the empty page`);
   console.log(`key to canvas:                    ${median(keys.canvas).toFixed(2)} ms; to the display frame ${median(keys.frame).toFixed(2)} ms (${keys.canvas.length} keys; target within one frame, 16.7 ms)`);
 } finally {
   server.close();

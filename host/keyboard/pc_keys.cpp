@@ -54,4 +54,13 @@ std::vector<std::string> KeysOfText(std::string_view utf8) {
   return keys;
 }
 
+std::vector<std::string> KeysOfPastedText(std::string_view utf8) {
+  std::string lines;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+    lines += utf8[i] == '\n' ? '\r' : utf8[i];
+  }
+  return KeysOfText(lines);
+}
+
 }  // namespace host

@@ -44,4 +44,8 @@ std::string ControlLetterKey(char letter);
 // without a code are dropped.
 std::vector<std::string> KeysOfText(std::string_view utf8);
 
+// The keys of pasted text: as KeysOfText, each line end (CR LF, LF or CR)
+// one Enter.
+std::vector<std::string> KeysOfPastedText(std::string_view utf8);
+
 }  // namespace host

@@ -19,6 +19,7 @@ class FrameGate {
   // The next frame is drawn whatever the screen.
   void Invalidate() { invalid_ = true; }
   void SetNoBlink(bool noBlink);
+  bool NoBlink() const { return noBlink_; }
 
   bool HasScreen() const { return hasScreen_; }
   const console::ScreenMemory& Screen() const { return screen_; }

@@ -66,6 +66,7 @@ class RealtimeHost : public console::Host {
   // The display lost its picture: the next wake draws it again.
   void Redraw() { gate_.Invalidate(); }
   void SetNoBlink(bool noBlink) { gate_.SetNoBlink(noBlink); }
+  bool NoBlink() const { return gate_.NoBlink(); }
   bool HasScreen() const { return gate_.HasScreen(); }
   const console::ScreenMemory& Shown() const { return gate_.Screen(); }
   bool ShownBlinkVisible() const { return gate_.ShownBlinkVisible(); }

@@ -38,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE int page_key_down(const char* key, const char* code, int mo
   return result.key.empty() ? kBrowserKey : kGameKey;
 }
 
+// Text pasted into the page (UTF-8): all of it reaches the game, in order.
+EMSCRIPTEN_KEEPALIVE void page_paste(const char* text) {
+  host::WebHost* webHost = host::WebHost::Active();
+  if (webHost && text) webHost->Paste(text);
+}
+
 EMSCRIPTEN_KEEPALIVE void page_set_no_blink(int noBlink) {
   if (host::WebHost* webHost = host::WebHost::Active()) webHost->SetNoBlink(noBlink != 0);
 }

@@ -367,6 +367,7 @@
     }
     if (!game) return;
     if (state === 'ended' && !event.altKey) return;  // the page's own keys ("Play again")
+    if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'v') return;  // the paste below
     if (!keyBuffer) keyBuffer = game._malloc(128);
     game.stringToUTF8(event.key, keyBuffer, 64);
     game.stringToUTF8(event.code, keyBuffer + 64, 64);
@@ -382,6 +383,20 @@
       if (action === 3) setMuted(!muted);
     }
   }, true);
+
+  // A paste hands all of its text to the game, in order, however long.
+  window.addEventListener('paste', (event) => {
+    if (!game || state !== 'playing' || resetDialog.open || event.target === loadInput) return;
+    const text = event.clipboardData ? event.clipboardData.getData('text') : '';
+    if (!text) return;
+    event.preventDefault();
+    const size = text.length * 3 + 1;
+    const buffer = game._malloc(size);
+    game.stringToUTF8(text, buffer, size);
+    game._page_paste(buffer);
+    game._free(buffer);
+    wake();
+  });
 
   // --- the bar ---
   // A button clicked with the mouse gives the keys back to the game (a tap
