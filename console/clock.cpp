@@ -1,8 +1,9 @@
 // The clock, pauses and the random numbers.
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "console/console.h"
 
@@ -53,7 +54,9 @@ void Console::Pause(double seconds) {
 }
 
 void Console::SeedRandom(float seed) {
-  randomState_ = std::bit_cast<std::uint32_t>(seed) ^ 0x5DEECE66DULL;
+  std::uint32_t seedBits = 0;
+  std::memcpy(&seedBits, &seed, sizeof seedBits);
+  randomState_ = seedBits ^ 0x5DEECE66DULL;
   NextState(randomState_);
 }
 

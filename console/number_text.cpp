@@ -1,7 +1,9 @@
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -27,11 +29,12 @@ struct Decimal {
 };
 
 // Of a scientific form "d.ddddde+XX" (or "de+XX" for one digit): the digits
-// without the point, and the exponent.
+// without the point (whatever character the locale makes it), and the
+// exponent.
 std::string Digits(std::string_view scientific) {
   std::string digits;
   for (char c : scientific.substr(0, scientific.find('e')))
-    if (c != '.') digits += c;
+    if (c >= '0' && c <= '9') digits += c;
   return digits;
 }
 
@@ -46,8 +49,10 @@ Decimal ShortestDecimal(float value) {
   char buffer[32];
   std::string_view text;
   for (int precision = 0; precision < kMaxDigits; ++precision) {
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision).ptr;
-    text = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    // Correctly rounded, as every C library of today prints; a float is
+    // exactly the double it is passed as.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision, static_cast<double>(value));
+    text = std::string_view(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
     if (DecimalValue(Digits(text), ExponentOf(text) - precision) == value) break;
   }
   Decimal decimal;
