@@ -220,7 +220,7 @@ TEST(TerminalKeys, ABracketedPasteIsToldByItsMarksAndItsTextStaysKeys) {
                                              key("\r"), key("b"), key("\r"), InputEvent{InputEvent::Kind::PasteEnd, ""},
                                              key("y")}));
   // Other sequences ending in "~" with those digits inside are no marks.
-  EXPECT_TRUE(Decode(Text("\x1b[2001~\x1b[1;200~\x1b[20~")).empty());
+  EXPECT_TRUE(Decode(Text("\x1b[2001~\x1b[1;200~\x1b[200;2~")).empty());
 }
 
 }  // namespace
