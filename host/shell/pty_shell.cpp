@@ -88,11 +88,12 @@ bool ReadOutput(int fd, Terminal& terminal, int timeoutMs, bool& wrote) {
 // Keys typed before the shell first waits for input, held back until it
 // does: the terminal echoes what it is sent at once, so a line typed ahead
 // of the prompt would otherwise be broken up by it. Where the system does
-// not tell whether the shell reads, the shell's first output (its prompt),
-// or a quiet start of two seconds, lets the keys go.
+// not tell whether the shell reads, the shell's first output (its prompt)
+// lets the keys go; and they are never held for long, so that a shell that
+// waits in a way not recognised here still gets them.
 class TypeAhead {
  public:
-  TypeAhead() : started_(std::chrono::steady_clock::now()) {}
+  TypeAhead() : since_(std::chrono::steady_clock::now()) {}
 
   // Sends the keys, or holds them while the shell is not yet reading.
   void Send(ChildShell& child, const std::string& bytes, bool shellHasWritten) {
@@ -105,20 +106,27 @@ class TypeAhead {
   }
 
  private:
-  bool ShellReads(ChildShell& child, bool shellHasWritten) const {
+  bool ShellReads(ChildShell& child, bool shellHasWritten) {
+    const auto now = std::chrono::steady_clock::now();
+    if (shellHasWritten && !sawOutput_) {
+      sawOutput_ = true;
+      since_ = now;
+    }
     switch (ShellReadingState(child.Pid(), child.Fd())) {
       case ShellReading::Reading:
         return true;
-      case ShellReading::Busy:
-        return false;
       case ShellReading::Unknown:
+        if (sawOutput_) return true;
+        break;
+      case ShellReading::Busy:
         break;
     }
-    return shellHasWritten || std::chrono::steady_clock::now() - started_ > std::chrono::seconds(2);
+    return now - since_ > std::chrono::seconds(5);
   }
 
-  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point since_;  // the start, then the first output
   std::string held_;
+  bool sawOutput_ = false;
   bool released_ = false;
 };
 
