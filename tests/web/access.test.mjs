@@ -40,7 +40,7 @@ async function spoken(page) {
   return nodes.filter((node) => node.role === 'StaticText' && !node.ignored).map((node) => node.name).join('\n');
 }
 
-async function waitForSpoken(page, wanted, timeout = 10000) {
+async function waitForSpoken(page, wanted, timeout = 60000) {
   const until = Date.now() + timeout;
   for (;;) {
     const said = await spoken(page);

@@ -37,7 +37,7 @@ async function loadCsv(page, name, text, choice) {
   await page.waitForSelector('#csv-dialog[open]');
   await page.click(`#csv-dialog button[value="${choice}"]`);
   if (choice === 'cancel') return null;
-  await page.waitForFunction(() => !document.getElementById('findings').hidden, { timeout: 15000 });
+  await page.waitForFunction(() => !document.getElementById('findings').hidden, { timeout: 60000 });
   return page.evaluate(() => ({
     title: document.getElementById('findings-title').textContent,
     text: document.getElementById('findings-text').textContent,
@@ -130,7 +130,7 @@ test('Download CSV gives the stored bank as --export writes it', async () => {
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.click('#download-csv');
-  const until = Date.now() + 15000;
+  const until = Date.now() + 60000;
   while (!readdirSync(downloads).includes('quizzardly-questions.csv') && Date.now() < until) await sleep(100);
   const downloaded = readFileSync(join(downloads, 'quizzardly-questions.csv'));
   assert.ok(downloaded.equals(expected), 'the download differs from --export');

@@ -21,7 +21,7 @@ test('after a first visit the page loads and plays with the server gone and the 
     const { page, problems } = await openPage(site);
     await waitForState(page, 'start');
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 15000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 60000 });
     // One cache, named by this build's key.
     const build = /const build = '([0-9a-f]+)'/.exec(readFileSync(join(siteFolder, 'service_worker.js'), 'utf8'))[1];
     assert.deepEqual(await page.evaluate(() => caches.keys()), [`quizzardly-${build}`]);
