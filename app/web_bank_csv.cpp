@@ -58,6 +58,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_import_csv(const char* folder, const char*
       }
       bank->categories.clear();
       bank->catalogueBytes.clear();
+      bank->catalogueNames = 0;
     }
     const check::FolderFiles files(folder);
     const csv::ImportPlan plan = csv::PlanImport(csvName, *csvFile.bytes, *bank, files);
