@@ -69,23 +69,29 @@ double TimerSeconds(const Capture& capture) {
   return std::stod(number);
 }
 
+// Stopped longer than anything else the test waits for: had the clock
+// counted the stop, the timer would move on by at least its length however
+// slow the machine; standing still, it moves on by moments.
 TEST(TerminalSuspend, TheAnswerTimerStandsStillWhileStopped) {
+  constexpr int kStoppedSeconds = 12;
   Pane pane(UnderAShell());
   tmux::ToTheBoard(pane);
   pane.SendText("a1");
   const Capture question = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0; });
-  const double before = TimerSeconds(question);
-  ASSERT_GE(before, 0) << question.AllText();
+  ASSERT_GE(TimerSeconds(question), 0) << question.AllText();
   pane.SendKeys({"C-z"});
   ASSERT_TRUE(pane.WaitForStop());
-  // Stopped for a good while: what is waited for is the time itself.
+  // What is waited for is the time itself.
   const auto stoppedAt = std::chrono::steady_clock::now();
-  tmux::WaitUntil([&] { return std::chrono::steady_clock::now() - stoppedAt >= std::chrono::seconds(4); },
-                  std::chrono::seconds(10));
+  tmux::WaitUntil([&] { return std::chrono::steady_clock::now() - stoppedAt >= std::chrono::seconds(kStoppedSeconds); },
+                  std::chrono::seconds(kStoppedSeconds + 10));
   pane.Continue();
-  const Capture after = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0 && c.Contains("W h a t"); });
-  // Only the moments around the stop count: far less than the four seconds.
-  EXPECT_LE(TimerSeconds(after), before + 2) << after.AllText();
+  // The screen comes back as it was at the stop; the timer's next value is
+  // the game's own reading after it.
+  const Capture redrawn = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0 && c.Contains("W h a t"); });
+  const double atTheStop = TimerSeconds(redrawn);
+  const Capture after = pane.CaptureWhen([&](const Capture& c) { return TimerSeconds(c) != atTheStop; });
+  EXPECT_LT(TimerSeconds(after), atTheStop + kStoppedSeconds / 2) << redrawn.AllText() << "----\n" << after.AllText();
   pane.SendKeys({"C-c"});
   ASSERT_TRUE(pane.WaitForExit());
 }
