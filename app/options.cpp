@@ -259,7 +259,7 @@ std::string HelpText() {
          "new (a new game at once), m (more names), l (the first names again), or\n"
          "Enter (back to the board).\n"
          "In the window Alt+Enter switches to the full screen, Ctrl+Alt+M the sound;\n"
-         "in the terminal Ctrl+C ends the game at once.\n"
+         "in the terminal Ctrl+C ends the game at once and Ctrl+Z stops it until fg.\n"
          "\n"
          "The window:\n"
          "  --bank FOLDER       play on the question bank in FOLDER (the terminal too)\n"
