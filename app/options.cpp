@@ -239,9 +239,11 @@ bool ShellOffered(const Options& options) {
 }
 
 std::string HelpText() {
-  return "Usage: quizzardly [--bank FOLDER] [--fullscreen] [--mute] [--no-blink] [--no-shell]\n"
+  return "Usage: quizzardly [--bank FOLDER] [--fullscreen] [--mute] [--no-blink]\n"
+         "                  [--no-shell]\n"
          "       quizzardly --terminal [--bank FOLDER] [--no-blink] [--bell] [--no-shell]\n"
-         "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] [--clock HH:MM:SS] [--no-shell]\n"
+         "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] [--clock HH:MM:SS]\n"
+         "                  [--no-shell]\n"
          "       quizzardly --check [FOLDER]\n"
          "       quizzardly --export [FOLDER] > FILE.csv\n"
          "       quizzardly --import FILE.csv [FOLDER] [--dry-run]\n"
