@@ -139,7 +139,10 @@ std::string WriteJournal(const Journal& journal) {
   const std::string first = journal.files.empty() ? std::string("files") : journal.files.front().name;
   const std::string name =
       "." + first.substr(0, kLongestNamePart) + "." + std::to_string(::getpid()) + std::string(kSuffix);
-  WriteWhole(name, JournalBytes(journal));
+  const std::string bytes = JournalBytes(journal);
+  // The next start must be able to read it whole.
+  if (bytes.size() > kLargestReadBytes) throw FileError(FileErrorKind::FileTooLarge);
+  WriteWhole(name, bytes);
   return name;
 }
 

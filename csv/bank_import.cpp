@@ -440,6 +440,25 @@ class Planner {
     // Nothing to add: nothing is written.
     if (std::none_of(pending_.begin(), pending_.end(), [](const PendingCategory& p) { return !p.questions.empty(); }))
       plan.files.clear();
+    // The game reads no file larger than this, and the files are first
+    // written together into one journal that the next start must read.
+    const auto megabytes = [](std::size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; };
+    std::size_t total = 0;
+    for (const auto& [name, contents] : plan.files) {
+      total += contents.size();
+      if (contents.size() > console::kLargestReadBytes) {
+        plan.findings.push_back({file_, 0, check::Severity::Error,
+                                 name + " would grow to " + megabytes(contents.size()) + ", and the game reads no file "
+                                 "larger than " + megabytes(console::kLargestReadBytes) + "; split the category"});
+      }
+    }
+    if (total > console::kLargestReadBytes) {
+      plan.findings.push_back({file_, 0, check::Severity::Error,
+                               "the import would write " + megabytes(total) + " in all, more than the " +
+                                   megabytes(console::kLargestReadBytes) + " one import writes at once; split the "
+                                   "file and import the parts one after the other"});
+    }
+    if (plan.HasErrors()) plan.files.clear();
     return plan;
   }
 
