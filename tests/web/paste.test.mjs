@@ -30,9 +30,11 @@ test('200 characters pasted into the answer entry all arrive', async () => {
   await typeKeys(page, 'a1');
   const answer = answerOf(await waitForText(page, '►'));
   // Letters each erased by "<" up to 200 characters, then the answer: with
-  // any key lost the answer would be wrong.
+  // any key lost the answer would be wrong. An odd count ends in a blank
+  // after the answer, since a leading blank is a word of its own that leaves
+  // the answer's words unmatched (an answer of odd length was judged wrong).
   const filler = 200 - answer.length;
-  const pasted = 'x<'.repeat(Math.floor(filler / 2)) + (filler % 2 ? ' ' : '') + answer;
+  const pasted = 'x<'.repeat(Math.floor(filler / 2)) + answer + (filler % 2 ? ' ' : '');
   assert.equal(pasted.length, 200);
   await paste(page, pasted);
   await typeKeys(page, '.');
