@@ -77,9 +77,15 @@ void InstallCrashRestore() {
   gRestoreLength = 0;
   AppendRestore("sgr0");
   AppendRestore("cnorm");
+  // As on every way out (ClearForLeaving): the game's screen cleared, the
+  // scrolling region the whole screen, whatever size the terminal has by
+  // then (ECMA-48's set-margins without rows, where the terminal's own
+  // region string is of that family).
+  AppendRestore("clear");
+  if (const char* region = StringOf("csr"); region && std::strncmp(region, "\x1b[", 2) == 0) {
+    AppendRestoreBytes("\x1b[r");
+  }
   AppendRestore("rmcup");
-  // Without an alternate screen the game's last frame would stay.
-  if (StringOf("smcup") == nullptr) AppendRestore("clear");
   AppendRestoreBytes(kPasteMarksOff);
   struct sigaction action {};
   action.sa_handler = RestoreOnCrash;

@@ -85,7 +85,12 @@ TEST(TerminalExits, AfterResizesEveryWayOutLeavesTheScreenAsItWas) {
     const char* way;
     std::vector<std::string> keys;
     int signalNumber;
-  } ways[] = {{"Ctrl+C", {"C-c"}, 0}, {"F10", {"F10"}, 0}, {"SIGTERM", {}, SIGTERM}, {"SIGHUP", {}, SIGHUP}};
+    int status;
+  } ways[] = {{"Ctrl+C", {"C-c"}, 0, 0},
+              {"F10", {"F10"}, 0, 0},
+              {"SIGTERM", {}, SIGTERM, 0},
+              {"SIGHUP", {}, SIGHUP, 0},
+              {"a crash", {}, SIGABRT, 128 + SIGABRT}};
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
     tmux::PaneOptions options = InPane();
@@ -103,7 +108,7 @@ TEST(TerminalExits, AfterResizesEveryWayOutLeavesTheScreenAsItWas) {
       pane.SendKeys(way.keys);
     }
     ASSERT_TRUE(pane.WaitForExit()) << pane.CaptureNow().AllText();
-    EXPECT_EQ(pane.ExitStatus(), 0);
+    EXPECT_EQ(pane.ExitStatus(), way.status);
     // The modes as they were, but for the size the terminal has now.
     const auto withoutSize = [](const std::string& modes) { return modes.substr(modes.find('\n')); };
     EXPECT_EQ(withoutSize(pane.ModesAfter()), withoutSize(pane.ModesBefore()));
