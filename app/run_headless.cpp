@@ -136,6 +136,9 @@ int RunHeadless(const Options& options) {
     soundLog = OpenOutput(options.soundLogFile, "sound log", guarded);
     if (!soundLog) return 2;
   }
+  // No shot may go where the dumps or the sound log go.
+  for (const std::string* output : {&options.dumpFile, &options.soundLogFile})
+    if (!output->empty()) guarded.AddOutput(*output);
   std::ostream& dumps = dumpFile ? dumpFile->Stream() : std::cout;
 
   host::ScriptStream commands(*script);

@@ -44,6 +44,12 @@ bool GuardedFiles::Holds(const std::string& path) const {
   return false;
 }
 
+bool GuardedFiles::HoldsOutput(const std::string& path) const {
+  for (const std::string& output : outputs_)
+    if (SameFile(path, output)) return true;
+  return false;
+}
+
 OutputFile::~OutputFile() {
   if (temporary_.empty()) return;
   stream_.close();
@@ -58,6 +64,13 @@ bool OutputFile::Open(const std::string& path, std::string& error, const Guarded
   }
   struct stat status {};
   const bool exists = ::stat(path.c_str(), &status) == 0;
+  // Mended: a shot to the file of the dumps or the sound log was lost when
+  // that output was put in place at the end of the run. A device or a pipe
+  // takes both, written straight.
+  if (guarded && (!exists || S_ISREG(status.st_mode)) && guarded->HoldsOutput(path)) {
+    error = "cannot write " + path + ": the dumps or the sound log go to that file";
+    return false;
+  }
   if (exists && S_ISDIR(status.st_mode)) {
     error = Failure(path, EISDIR);
     return false;

@@ -10,13 +10,18 @@
 
 namespace host {
 
-// Files no output may go to: the script and the game's own files.
+// Files no output may go to: the script and the game's own files, and the
+// run's own outputs (the dumps, the sound log), which a shot may not take.
 class GuardedFiles {
  public:
   // Guards the file as it stands now; a name with no file is ignored.
   void Add(const std::string& path);
   // True when path names a guarded file (through links and other names).
   bool Holds(const std::string& path) const;
+  // Guards an output of the run, made or not yet.
+  void AddOutput(const std::string& path) { outputs_.push_back(path); }
+  // True when path names the same file as an output of the run (SameFile).
+  bool HoldsOutput(const std::string& path) const;
 
  private:
   struct Identity {
@@ -24,6 +29,7 @@ class GuardedFiles {
     ino_t inode;
   };
   std::vector<Identity> files_;
+  std::vector<std::string> outputs_;
 };
 
 // True when the two paths name one file: when both exist, the same file

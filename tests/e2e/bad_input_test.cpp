@@ -335,6 +335,16 @@ TEST(Outputs, AnOutputNamingTheScriptOrAFileOfTheBankIsRefused) {
       EXPECT_EQ(same.ReadFile("out.txt"), "kept");
     }
   }
+  // A shot to the file of the dumps or the sound log, however spelt.
+  for (const char* option : {"--dump", "--sound-log"}) {
+    SCOPED_TRACE(option);
+    auto shotOver = RunArguments({"--script", "script.txt", option, "./out.txt"},
+                                 BasicWithScript(kToBoard + "shot out.txt\n"));
+    EXPECT_EQ(shotOver.exitStatus, 2);
+    EXPECT_TRUE(Mentions(shotOver.stderrText, "quizzardly: script.txt line 4: cannot write out.txt: the dumps or the "
+                                              "sound log go to that file"))
+        << shotOver.stderrText;
+  }
   // Two files, one spelt with ./ before it: both written.
   auto apart = RunArguments({"--script", "script.txt", "--dump", "a.txt", "--sound-log", "./b.txt"},
                             BasicWithScript(kToBoard));
