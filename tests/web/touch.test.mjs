@@ -24,6 +24,19 @@ async function typeOnDevice(page, text) {
   }
 }
 
+async function composeOnDevice(page, word) {
+  await page.evaluate((text) => {
+    const field = document.getElementById('type-in');
+    field.dispatchEvent(new CompositionEvent('compositionstart', { data: '' }));
+    for (let i = 1; i <= text.length; i++) {
+      field.value = text.slice(0, i);
+      field.dispatchEvent(new InputEvent('input', { isComposing: true, data: text.slice(0, i), inputType: 'insertCompositionText' }));
+    }
+    field.dispatchEvent(new CompositionEvent('compositionend', { data: text }));
+    field.dispatchEvent(new InputEvent('input', { isComposing: false, data: text, inputType: 'insertCompositionText' }));
+  }, word);
+}
+
 const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
 test('on a phone a tap opens the device\'s keyboard, which registers the players; the strip erases and ends the answer', async () => {
@@ -40,8 +53,12 @@ test('on a phone a tap opens the device\'s keyboard, which registers the players
   await waitForText(page, 'Number of players');
   await typeOnDevice(page, '1\n');
   await waitForText(page, 'Player Number  1 ?');
-  await typeOnDevice(page, 'Ann\n');
-  await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
+  // The name as a keyboard that composes words gives it: the field's text
+  // grows while composing and is taken once, at the composition's end.
+  await composeOnDevice(page, 'Ann');
+  await typeOnDevice(page, '\n');
+  const board = await waitForText(page, /Quizzardly[\s\S]*1     \?/, 20000);
+  assert.ok(board.some((row) => /(^|\s)Ann(\s|$)/.test(row)), `the name is taken once:\n${board.join('\n')}`);
   await typeOnDevice(page, 'a1');
   const question = await waitForText(page, '►');
   // A wrong letter, erased with the strip's "<", then the strip's "." ends
