@@ -81,6 +81,16 @@ constexpr ModeSet kWindow = Bit(Options::Mode::Window);
 constexpr ModeSet kCheck = Bit(Options::Mode::Check);
 constexpr ModeSet kImport = Bit(Options::Mode::Import);
 constexpr ModeSet kTerminal = Bit(Options::Mode::Terminal);
+constexpr ModeSet kServe = Bit(Options::Mode::Serve);
+
+bool SetPort(Options& options, std::optional<std::string_view> value, std::string& error) {
+  if (!AllDigits(*value) || value->size() > 5 || std::atoi(std::string(*value).c_str()) > 65535) {
+    error = "option '--port' needs a port number from 0 to 65535, not " + Quoted(*value);
+    return false;
+  }
+  options.port = std::atoi(std::string(*value).c_str());
+  return true;
+}
 
 constexpr OptionForm kOptions[] = {
     {"--script", Takes::Value, "a file name (- for standard input)", Options::Mode::Headless, kHeadless,
@@ -102,13 +112,18 @@ constexpr OptionForm kOptions[] = {
     {"--import", Takes::ValueThenFolder, "a CSV file", Options::Mode::Import, kImport,
      SetText<&Options::importFile>},
     {"--dry-run", Takes::Nothing, "", std::nullopt, kImport, SetFlag<&Options::dryRun>},
-    {"--bank", Takes::Value, "a folder", std::nullopt, kWindow | kTerminal, SetText<&Options::bankFolder>},
+    {"--bank", Takes::Value, "a folder", std::nullopt, kWindow | kTerminal | kServe, SetText<&Options::bankFolder>},
     {"--fullscreen", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::fullscreen>},
     {"--mute", Takes::Nothing, "", std::nullopt, kWindow, SetFlag<&Options::mute>},
     {"--no-blink", Takes::Nothing, "", std::nullopt, kWindow | kTerminal, SetFlag<&Options::noBlink>},
     {"--terminal", Takes::Nothing, "", Options::Mode::Terminal, kTerminal,
      [](Options&, std::optional<std::string_view>, std::string&) { return true; }},
     {"--bell", Takes::Nothing, "", std::nullopt, kTerminal, SetFlag<&Options::bell>},
+    {"--serve", Takes::Nothing, "", Options::Mode::Serve, kServe,
+     [](Options&, std::optional<std::string_view>, std::string&) { return true; }},
+    {"--port", Takes::Value, "a port number", std::nullopt, kServe, SetPort},
+    {"--bind", Takes::Value, "an IP address", std::nullopt, kServe, SetText<&Options::bindAddress>},
+    {"--site", Takes::Value, "a folder", std::nullopt, kServe, SetText<&Options::siteFolder>},
     {"--no-shell", Takes::Nothing, "", std::nullopt, kWindow | kTerminal | kHeadless, SetFlag<&Options::noShell>},
     // --help and --version answer at once, whatever else is given.
     {"--help", Takes::Nothing, "", Options::Mode::Help, kAnyMode, nullptr},
@@ -130,6 +145,7 @@ constexpr ModeName kModeNames[] = {
     {Options::Mode::Check, "the checker", "--check"},
     {Options::Mode::Export, "the export", "--export"},
     {Options::Mode::Import, "the import", "--import FILE.csv"},
+    {Options::Mode::Serve, "the served game", "--serve"},
 };
 
 // The name of the first mode of a set (the window's if none), for messages.
@@ -244,6 +260,8 @@ std::string HelpText() {
          "       quizzardly --terminal [--bank FOLDER] [--no-blink] [--bell] [--no-shell]\n"
          "       quizzardly --script FILE [--dump FILE] [--sound-log FILE] [--clock HH:MM:SS]\n"
          "                  [--no-shell]\n"
+         "       quizzardly --serve [--port N] [--bind ADDRESS] [--bank FOLDER]\n"
+         "                  [--site FOLDER]\n"
          "       quizzardly --check [FOLDER]\n"
          "       quizzardly --export [FOLDER] > FILE.csv\n"
          "       quizzardly --import FILE.csv [FOLDER] [--dry-run]\n"
@@ -278,6 +296,15 @@ std::string HelpText() {
          "  --no-blink          as in the window\n"
          "  --bell              ring the terminal's bell for the game's beeps\n"
          "  --no-shell          as in the window\n"
+         "\n"
+         "The served game (one game, played together from every browser that has\n"
+         "the link it prints; anyone with the link can type into the game, nothing\n"
+         "more; the tools offer no shell):\n"
+         "  --serve             serve the game to browsers (bank chosen as for the window)\n"
+         "  --port N            listen on port N (8080; 0 takes any free port)\n"
+         "  --bind ADDRESS      listen on this IP address (127.0.0.1: this machine only;\n"
+         "                      0.0.0.0 the local network too)\n"
+         "  --site FOLDER       the web build to serve (build/web of the sources)\n"
          "\n"
          "The headless runner (plays from a key script with a virtual clock):\n"
          "  --script FILE       the key script; - reads it from standard input\n"

@@ -7,7 +7,7 @@
 namespace app {
 
 struct Options {
-  enum class Mode { Window, Terminal, Headless, Check, Export, Import, Help, Version } mode = Mode::Window;
+  enum class Mode { Window, Terminal, Headless, Check, Export, Import, Serve, Help, Version } mode = Mode::Window;
   // Headless runner.
   std::string scriptFile;    // "-" is standard input
   std::string dumpFile;      // empty: standard output
@@ -22,6 +22,10 @@ struct Options {
   bool noShell = false;  // --no-shell: the tools offer no command shell
   // Terminal host.
   bool bell = false;
+  // The served game (--serve).
+  std::string bindAddress = "127.0.0.1";
+  int port = 8080;
+  std::string siteFolder;  // --site FOLDER; empty: the web build beside the sources
   // The bank folder of the checker, the export and the import.
   std::string folder = ".";
   // Import.
@@ -54,5 +58,9 @@ bool CanPlayInTerminal();                 // run_terminal.cpp
 int RunCheck(const Options& options);     // run_check.cpp
 int RunExport(const Options& options);    // run_export.cpp
 int RunImport(const Options& options);    // run_import.cpp
+int RunServe(const Options& options);     // run_serve.cpp
+// The web build --serve serves, as an absolute path (the bank folder is
+// entered before the server starts).
+std::string ServedSiteFolder(const Options& options);  // run_serve.cpp
 
 }  // namespace app

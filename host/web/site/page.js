@@ -164,7 +164,7 @@
           wake();
         }
       };
-      const saving = BankStore.saveIfChanged();
+      const saving = servedGame ? null : BankStore.saveIfChanged();
       if (saving) saving.then(begin); else begin();
     },
     audioTime() {
@@ -659,13 +659,16 @@
     startOverlay.textContent = loadProblem(error);
   }
 
+  // The view of a game served from another machine (served.js).
+  const servedGame = self.ServedGame && ServedGame.served();
+
   async function loadGame() {
     if (!self.QuizzardlyFiles) throw new Error('quizzardly_files.js is missing from the site');
     // The code is compiled as it is unpacked, while the sample bank is
     // unpacked and the stored bank read.
     const compiling = WebAssembly.compileStreaming(new Response(gunzipped(QuizzardlyFiles.wasm), { headers: { 'Content-Type': 'application/wasm' } }));
     compiling.catch(() => {});
-    BankStore.prepare();
+    if (!servedGame) BankStore.prepare();
     const data = await new Response(gunzipped(QuizzardlyFiles.data)).arrayBuffer();
     performance.mark('game-unpacked');
     window.Module = {
@@ -682,6 +685,14 @@
       },
       onRuntimeInitialized() {
         const { FS } = window.Module;
+        if (servedGame) {
+          game = window.Module;
+          TextMirror.attach($('spoken'), $('screen-rows'), () => game.UTF8ToString(game._page_screen_text()));
+          ServedGame.connect(game, { wake, showNotice });
+          game.callMain(['--served']);
+          if (noBlink) game._page_set_no_blink(1);
+          return;
+        }
         BankStore.open(FS, (kept) => {
           showNotice('storage', kept ? null : 'This browser does not keep the bank here (storage is full or refused): the game plays on, but scores and changes will not be kept.');
         }).then((kept) => {
@@ -713,7 +724,7 @@
   // Served from a web site, the page can be installed and is kept for
   // playing offline; opened from a file it needs neither (and the browser
   // refuses a manifest read from a file).
-  if (/^https?:$/.test(location.protocol)) {
+  if (/^https?:$/.test(location.protocol) && !servedGame) {
     const manifest = document.createElement('link');
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
