@@ -68,11 +68,30 @@ test('the live region says the board after the registration, the question, the v
   for (const line of asked) assert.ok(said.includes(line), `"${line}" is not said:\n${said}`);
   assert.match(said, /"<"to backspace and "\." to enter answer\./);
 
-  // Typed and erased: the entry's echo is the keyboard's to say.
+  // Typed and erased: the entry's echo is the keyboard's to say. Kept from
+  // here on: every text the live region is given, and the screen as the
+  // mirror read it each time it did (it writes its list of rows anew).
+  await page.evaluate(() => {
+    const region = document.getElementById('spoken');
+    window.saidSince = [];
+    window.mirrorRead = [];
+    new MutationObserver(() => window.saidSince.push(region.textContent))
+      .observe(region, { childList: true, subtree: true, characterData: true });
+    new MutationObserver(() => window.mirrorRead.push(Module.UTF8ToString(Module._page_screen_text())))
+      .observe(document.getElementById('screen-rows'), { childList: true });
+  });
+  // Resolves once the mirror has read a screen the pattern matches, after
+  // its reading number `after`; to that reading's number.
+  const mirrorReads = async (pattern, after = -1) => (await (await page.waitForFunction((source, from) => {
+    const at = window.mirrorRead.findIndex((text, i) => i > from && new RegExp(source).test(text));
+    return at >= 0 && { at };
+  }, { timeout: 60000 }, pattern.source, after)).jsonValue()).at;
   await typeKeys(page, 'zqxj');
   await waitForText(page, 'zqxj');
+  const typedRead = await mirrorReads(/►\s*zqxj/);
+  assert.doesNotMatch(await spoken(page), /zqxj|zqx/);
   await typeKeys(page, '<<<<');
-  await sleep(600);
+  await mirrorReads(/►[ ]*\n/, typedRead);
   assert.doesNotMatch(await spoken(page), /zqxj|zqx/);
   const rows = await page.$$eval('#screen-rows li', (items) => items.map((item) => item.textContent));
   assert.ok(rows.some((row) => row.includes('The Question is')), 'the screen\'s rows are there to walk');
@@ -80,6 +99,8 @@ test('the live region says the board after the registration, the question, the v
   const answer = answerOf(question);
   await typeKeys(page, `${answer}.`);
   const verdict = await waitForSpoken(page, /Next Player Up/);
+  const saidSince = await page.evaluate(() => window.saidSince);
+  for (const text of saidSince) assert.doesNotMatch(text, /zqxj|zqx/, saidSince.join('\n--\n'));
   assert.match(verdict, /The Answer:/);
   assert.ok(verdict.includes(answer), verdict);
   assert.match(verdict, /Ann (30|20|10|75|50|25) /);
@@ -119,15 +140,16 @@ test('by keyboard alone: F6 goes to the bar and back, its buttons work, and the 
   assert.equal(await page.$eval('#help', (help) => help.hidden), false, 'Help opens from the keyboard');
   await pressKey(page, 'Escape');
   assert.equal(await page.$eval('#help', (help) => help.hidden), true);
-  await sleep(300);
-  const rows = (await waitForText(page, 'Number of players')).join('\n');
-  assert.doesNotMatch(rows, /Player Number/, 'no key of the bar reached the game');
-  assert.ok(await frames(page) >= before);
 
-  // F6 again: back to the game, which takes the keys.
+  // F6 again: back to the game, which takes the keys. Its echo of "1" comes
+  // after any key of the bar that reached it, so the screen then shows them.
   await pressKey(page, 'F6');
   assert.notEqual(await focused(page), 'help-button');
   await typeKeys(page, '1');
+  const rows = (await waitForText(page, /Number of players \(1 - 4\)\? .*1|Player Number/)).join('\n');
+  assert.doesNotMatch(rows, /Player Number/, 'no key of the bar reached the game');
+  assert.match(rows, /Number of players \(1 - 4\)\? 1\D*$/m, 'no key of the bar reached the game');
+  assert.ok(await frames(page) >= before);
   await pressKey(page, 'Enter');
   await waitForText(page, 'Player Number  1 ?');
 

@@ -90,10 +90,23 @@ test('a CSV over 10 MB is refused before it is read', async () => {
 test('a CSV the player cancels changes nothing', async () => {
   const { page } = tab;
   const before = await storedBank(page);
+  // Every findings panel opened from here on, by its title.
+  await page.evaluate(() => {
+    const panel = document.getElementById('findings');
+    window.findingsShown = [];
+    new MutationObserver(() => {
+      if (!panel.hidden) window.findingsShown.push(document.getElementById('findings-title').textContent);
+    }).observe(panel, { attributes: true, attributeFilter: ['hidden'] });
+  });
   await loadCsv(page, 'quiz.csv', quizNight, 'cancel');
-  await sleep(300);
-  assert.equal(await page.$eval('#findings', (panel) => panel.hidden), true);
+  // A damaged CSV loaded next: its findings come after all the cancelled
+  // one led to, and are the only ones shown.
+  const [, damagedText] = damaged[0];
+  const shown = await loadCsv(page, 'bad.csv', damagedText, 'add');
+  assert.deepEqual(await page.evaluate(() => window.findingsShown), [shown.title]);
+  assert.match(shown.title, /in bad\.csv/);
   assert.deepEqual(bankDifferences(await storedBank(page), before), []);
+  await closeFindings(page);
 });
 
 test('a CSV added to the stored bank stores what the command line\'s import writes, and its questions play', async () => {

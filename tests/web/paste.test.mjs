@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  answerOf, openPage, openSite, pressKey, registerPlayers, sleep, startGame, storedBank, typeKeys, waitForText,
+  answerOf, openChooser, openPage, openSite, pressKey, registerPlayers, sleep, startGame, storedBank, typeKeys, waitForText,
 } from './site.mjs';
 
 let site;
@@ -46,8 +46,7 @@ test('a question pasted into the question editor is saved whole, its answer with
   const { page } = tab;
   await typeKeys(page, 'x');
   await waitForText(page, /Quizzardly[\s\S]*\?/, 20000);
-  await typeKeys(page, '+');
-  await sleep(500);
+  await openChooser(page);
   await typeKeys(page, 'Animals');
   await pressKey(page, 'Enter');
   await waitForText(page, 'Question to ask');
