@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { request } from 'node:http';
+import { connect, createServer } from 'node:net';
 import { after, before, test } from 'node:test';
 import { launch } from './browser.mjs';
 import { startServedGame } from './served_game.mjs';
@@ -29,7 +30,16 @@ async function openServed(url = game.link) {
   const page = await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
-  await page.evaluateOnNewDocument(() => localStorage.setItem('quizzardly.noBlink', 'true'));
+  await page.evaluateOnNewDocument(() => {
+    localStorage.setItem('quizzardly.noBlink', 'true');
+    // Notes every piece of sound the page schedules.
+    window.scheduledSound = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when, ...rest) {
+      window.scheduledSound.push({ when, seconds: this.buffer.duration });
+      return start.call(this, when, ...rest);
+    };
+  });
   const response = await page.goto(url);
   return { page, problems, response };
 }
@@ -135,4 +145,134 @@ test('a page that joins late, or comes back, sees the screen as it is at once', 
   await assertSamePicture(late.page, first.page);
   await late.page.close();
   await waitConnected(first.page, 2);
+});
+
+// Opens a socket of its own from the page, sends what is given (numbers are
+// bytes, a string a text message) and tells how it ended.
+function socketOutcome(page, messages) {
+  return page.evaluate((wanted) => new Promise((resolve) => {
+    const socket = new WebSocket(new URL('socket', location.href.replace(/^http/, 'ws')));
+    let opened = false;
+    socket.onopen = () => {
+      opened = true;
+      for (const message of wanted) socket.send(typeof message === 'string' ? message : new Uint8Array(message));
+    };
+    socket.onclose = (event) => resolve({ opened, code: event.code });
+  }), messages);
+}
+
+// A way to the game that can be cut: a TCP relay on loopback, which drops
+// every connection through it and lets none through while it is cut.
+async function startRelay() {
+  const { port } = new URL(game.origin);
+  const connections = new Set();
+  let cut = false;
+  const relay = createServer((incoming) => {
+    if (cut) return incoming.destroy();
+    const outgoing = connect(Number(port), '127.0.0.1');
+    const pair = [incoming, outgoing];
+    connections.add(pair);
+    const end = () => {
+      connections.delete(pair);
+      incoming.destroy();
+      outgoing.destroy();
+    };
+    for (const socket of pair) socket.on('error', end).on('close', end);
+    incoming.pipe(outgoing);
+    outgoing.pipe(incoming);
+  });
+  await new Promise((done) => relay.listen(0, '127.0.0.1', done));
+  return {
+    link: `http://127.0.0.1:${relay.address().port}/${game.key}/`,
+    cut() {
+      cut = true;
+      for (const pair of [...connections]) for (const socket of pair) socket.destroy();
+    },
+    mend() { cut = false; },
+    close: () => new Promise((done) => relay.close(done)),
+  };
+}
+
+test('a page whose link is lost says so, and once back shows the screen as it is then', async () => {
+  const relay = await startRelay();
+  const distant = await openServed(relay.link);
+  await waitConnected(first.page, 3);
+  await assertSamePicture(distant.page, first.page);
+  relay.cut();
+  await distant.page.waitForFunction(() => document.body.dataset.served === 'lost' &&
+    /link to the game is lost/.test(document.getElementById('notice').textContent), { timeout: 60000, polling: 100 });
+  await waitConnected(first.page, 2);
+  // Meanwhile the game goes on: back to the board.
+  await typeKeys(first.page, 'C');
+  await waitForText(second.page, /Quizzardly[\s\S]*1     \?/);
+  relay.mend();
+  await waitConnected(distant.page, 3);
+  await assertSamePicture(distant.page, first.page);
+  await distant.page.close();
+  await relay.close();
+  await waitConnected(first.page, 2);
+});
+
+test('at most 16 browsers are connected at once, and those refused leave the others be', async () => {
+  const outcomes = await first.page.evaluate(() => new Promise((resolve) => {
+    const sockets = [];
+    const ends = [];
+    for (let i = 0; i < 20; i++) {
+      const socket = new WebSocket(new URL('socket', location.href.replace(/^http/, 'ws')));
+      sockets.push(socket);
+      ends.push(new Promise((done) => {
+        socket.onopen = () => done('open');
+        socket.onclose = () => done('refused');
+      }));
+    }
+    Promise.all(ends).then((results) => {
+      for (const socket of sockets) socket.close();
+      resolve(results);
+    });
+  }));
+  assert.equal(outcomes.filter((outcome) => outcome === 'open').length, 14, outcomes.join(' '));
+  await waitConnected(first.page, 2);
+  await waitConnected(second.page, 2);
+});
+
+test('a bad message closes its own connection only, and the game plays on', async () => {
+  const huge = new Array(1 << 20).fill(0x4b);
+  const cases = [
+    ['an unknown kind', [[0x58, 1, 2]], 1008],
+    ['a text message', ['x'], 1008],
+    ['keys without a key', [[0x4b]], 1008],
+    ['a key cut short', [[0x4b, 0x61, 0]], 1008],
+    ['too long', [new Array(1025).fill(0x4b)], 1009],
+    ['a megabyte', [huge], 1009],
+  ];
+  for (const [name, messages, code] of cases) {
+    assert.deepEqual(await socketOutcome(first.page, messages), { opened: true, code }, name);
+  }
+  await waitConnected(first.page, 2);
+  await waitConnected(second.page, 2);
+  assert.equal(await first.page.evaluate(() => document.body.dataset.served), 'connected');
+  // A cell picked: the question shows in both pages (its timer runs, so
+  // the pictures are not still long enough to compare).
+  await typeKeys(second.page, 'a1');
+  await waitForText(first.page, '►');
+  await waitForText(second.page, '►');
+});
+
+test('the sound the game plays is played in every page', async () => {
+  const before = await Promise.all([first, second].map(({ page }) => page.evaluate(() => window.scheduledSound.length)));
+  // A wrong answer: the game sounds it.
+  await typeKeys(first.page, 'zzzq.');
+  for (const [index, { page }] of [first, second].entries()) {
+    await page.waitForFunction((count) => window.scheduledSound.length > count, { timeout: 60000, polling: 100 }, before[index]);
+  }
+});
+
+test('when the game ends, every page says so and the program ends', async () => {
+  await pressKey(second.page, 'F10');
+  for (const { page } of [first, second]) {
+    await page.waitForFunction(() => document.body.dataset.served === 'ended' &&
+      /game has ended/.test(document.getElementById('notice').textContent), { timeout: 60000, polling: 100 });
+  }
+  assert.deepEqual(await game.ended, { code: 0, signal: null });
+  assert.deepEqual([...first.problems, ...second.problems], []);
 });
