@@ -59,6 +59,10 @@ RecordFile ReadRecords(console::ItemReader reader) {
 
 RecordFile ReadRecords(std::string_view bytes) { return ReadRecords(console::ItemReader(bytes)); }
 
+bool EndsCutShort(const RecordFile& file) {
+  return file.end == FileEnd::CutShort || (!file.records.empty() && file.records.back().text.closedByEnd);
+}
+
 std::vector<QuestionRecords> GroupQuestions(const std::vector<Record>& records) {
   std::vector<QuestionRecords> questions;
   for (std::size_t k = 0; k < records.size(); ++k) {

@@ -64,6 +64,11 @@ struct RecordFile {
 RecordFile ReadRecords(console::ItemReader reader);
 RecordFile ReadRecords(std::string_view bytes);
 
+// The file's last record is cut short: a number without its text would take
+// the next appended record's number for its text, and a text the end of the
+// file closes would take the appended records in.
+bool EndsCutShort(const RecordFile& file);
+
 // One question of a question file: a run of consecutive records of equal
 // number (the first record of a file always starts one).
 struct QuestionRecords {

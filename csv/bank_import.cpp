@@ -373,13 +373,10 @@ class Planner {
       const bank::RecordFile questionRecords = bank::ReadRecords(existing->questionBytes);
       const std::size_t answers = answerRecords.records.size();
       const std::size_t questions = bank::GroupQuestions(questionRecords.records).size();
-      const auto cutShort = [](const bank::RecordFile& file) {
-        return file.end == bank::FileEnd::CutShort || (!file.records.empty() && file.records.back().text.closedByEnd);
-      };
-      if (cutShort(questionRecords) || cutShort(answerRecords)) {
+      if (bank::EndsCutShort(questionRecords) || bank::EndsCutShort(answerRecords)) {
         findings_.Error(file_, pending.firstLine,
-                        "the last record of " + (cutShort(questionRecords) ? bank::QuestionFileName(existing->name)
-                                                                         : bank::AnswerFileName(existing->name)) +
+                        "the last record of " + (bank::EndsCutShort(questionRecords) ? bank::QuestionFileName(existing->name)
+                                                                                    : bank::AnswerFileName(existing->name)) +
                             " is cut short, so records added after it would be read as part of it; mend it first "
                             "(quizzardly --check tells where)");
       } else if (answers != questions) {

@@ -31,11 +31,8 @@ float FindLastNumber(console::Console& console, const std::string& questionFile)
   }
   const bank::RecordFile file = bank::ReadRecords(console.FileReader());
   console.CloseFile();
-  // A number without its text would take the next appended record's
-  // number for its text, and a text the end of the file closes would take
-  // the appended records in.
-  if (file.end == bank::FileEnd::CutShort || (!file.records.empty() && file.records.back().text.closedByEnd))
-    throw console::FileError(console::FileErrorKind::InputPastEndOfFile);
+  // The records appended next would be read as part of a record cut short.
+  if (bank::EndsCutShort(file)) throw console::FileError(console::FileErrorKind::InputPastEndOfFile);
   const float lastNumber = file.records.empty() ? 0 : file.records.back().number.value;
   return lastNumber;
 }
