@@ -10,6 +10,7 @@
 #include "console/errors.h"
 #include "console/file_journal.h"
 #include "console/whole_file.h"
+#include "csv/addition_line.h"
 #include "csv/bank_contents.h"
 #include "csv/bank_import.h"
 
@@ -41,17 +42,8 @@ std::optional<std::string> ReadCsvFile(const std::string& name) {
   return std::move(file.bytes);
 }
 
-std::string Questions(int count) { return std::to_string(count) + (count == 1 ? " question" : " questions"); }
-
 void PrintAdditions(const csv::ImportPlan& plan, bool written) {
-  for (const csv::CategoryAddition& addition : plan.additions) {
-    std::cout << addition.name << ": " << Questions(addition.questionCount) << (written ? " added" : " to add")
-              << (addition.isNew ? " (a new category)" : "");
-    if (addition.alreadyThere > 0)
-      std::cout << " (" << Questions(addition.alreadyThere) << " of the file " << (addition.alreadyThere == 1 ? "is" : "are")
-                << " in it already)";
-    std::cout << "\n";
-  }
+  for (const csv::CategoryAddition& addition : plan.additions) std::cout << csv::AdditionLine(addition, written) << "\n";
 }
 
 }  // namespace

@@ -18,15 +18,10 @@
 #include "check/finding.h"
 #include "check/folder_files.h"
 #include "console/whole_file.h"
+#include "csv/addition_line.h"
 #include "csv/bank_contents.h"
 #include "csv/bank_export.h"
 #include "csv/bank_import.h"
-
-namespace {
-
-std::string Questions(int count) { return std::to_string(count) + (count == 1 ? " question" : " questions"); }
-
-}  // namespace
 
 extern "C" {
 
@@ -72,10 +67,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_import_csv(const char* folder, const char*
         if (fd >= 0) ::close(fd);
         if (failed != 0) throw std::runtime_error("cannot write " + name);
       }
-      for (const csv::CategoryAddition& addition : plan.additions) {
-        lines += addition.name + ": " + Questions(addition.questionCount) + " added" +
-                 (addition.isNew ? " (a new category)" : "") + "\n";
-      }
+      for (const csv::CategoryAddition& addition : plan.additions) lines += csv::AdditionLine(addition, true) + "\n";
     }
     text = std::to_string(check::ErrorCount(plan.findings)) + "\n" + lines;
   } catch (const std::exception& failure) {
