@@ -31,6 +31,9 @@ struct Cell {
 // compared cell by cell.
 static_assert(sizeof(Cell) == 2);
 
+// A character that shows nothing: a blank, or the NUL of a cell never written.
+inline constexpr bool IsBlankCharacter(std::uint8_t character) { return character == ' ' || character == 0; }
+
 // Whether two byte runs hold the same bytes, compared eight at a time: the
 // web build's memcmp goes byte by byte, ten times slower there.
 inline bool SameBytes(const void* a, const void* b, std::size_t count) {

@@ -73,7 +73,7 @@ void DrawTextScreen(const console::ScreenMemory& screen, const FrameOptions& opt
   auto drawRow = [&](int row, bool charactersOnly) {
     for (int column = 1; column <= width; ++column) {
       const console::Cell& screenCell = screen.At(row, column);
-      if (charactersOnly && (screenCell.character == ' ' || screenCell.character == 0)) continue;
+      if (charactersOnly && console::IsBlankCharacter(screenCell.character)) continue;
       PutCharacter(frame, top + FoldedRowIndex(row, fold), left + (column - 1) * cellColumns,
                    CellOf(screenCell, options), screenCell.character, cellColumns != 1);
     }

@@ -13,8 +13,6 @@ constexpr int kTextColour = 3;  // text on the graphics screen is colour 3
 constexpr int kCellPx = 8;
 constexpr int kCharacterColumns = 2;  // terminal columns a character takes
 
-bool IsBlank(std::uint8_t character) { return character == ' ' || character == 0; }
-
 // The largest area of 80 x 25 proportions that fits; on 24 rows all 80
 // columns, the picture a little squeezed.
 FrameArea PictureArea(int rows, int columns) {
@@ -33,7 +31,7 @@ std::vector<TextRun> RunsOf(const console::ScreenMemory& screen) {
   for (int row = 1; row <= console::kRows; ++row) {
     TextRun run;
     for (int column = 1; column <= kGraphicsTextColumns; ++column) {
-      if (IsBlank(screen.At(row, column).character)) continue;
+      if (console::IsBlankCharacter(screen.At(row, column).character)) continue;
       if (run.row != 0 && column - run.last <= 2) {
         run.last = column;
         continue;
@@ -119,7 +117,7 @@ void WriteGraphicsText(const console::ScreenMemory& screen, const GraphicsLayout
     const int start = RunStart(layout.area, run);
     for (int column = run.first; column <= run.last; ++column) {
       const std::uint8_t code = screen.At(run.row, column).character;
-      if (IsBlank(code)) continue;
+      if (console::IsBlankCharacter(code)) continue;
       PutCharacter(frame, row, start + kCharacterColumns * (column - run.first), text, code, true);
     }
   }

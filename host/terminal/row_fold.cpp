@@ -4,11 +4,9 @@ namespace host {
 
 namespace {
 
-bool IsBlank(std::uint8_t character) { return character == ' ' || character == 0; }
-
 bool RowIsBlank(const console::ScreenMemory& screen, int row) {
   for (int column = 1; column <= screen.Columns(); ++column) {
-    if (!IsBlank(screen.At(row, column).character)) return false;
+    if (!console::IsBlankCharacter(screen.At(row, column).character)) return false;
   }
   return true;
 }
@@ -26,7 +24,9 @@ bool RowsLookAlike(const console::ScreenMemory& screen, int first, int second) {
 // No column holds a character on both rows.
 bool TextsLeaveEachOtherRoom(const console::ScreenMemory& screen, int first, int second) {
   for (int column = 1; column <= screen.Columns(); ++column) {
-    if (!IsBlank(screen.At(first, column).character) && !IsBlank(screen.At(second, column).character)) return false;
+    if (!console::IsBlankCharacter(screen.At(first, column).character) &&
+        !console::IsBlankCharacter(screen.At(second, column).character))
+      return false;
   }
   return true;
 }
