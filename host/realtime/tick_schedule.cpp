@@ -1,5 +1,7 @@
 #include "host/realtime/tick_schedule.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace host {
@@ -12,6 +14,11 @@ double ToNextStep(double t, double step) {
   return left > 0 ? left : step;
 }
 }  // namespace
+
+int MillisecondsUntil(std::chrono::steady_clock::time_point until) {
+  const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(milliseconds, 0, INT_MAX));
+}
 
 double SecondsToNextTick(double timeOfDaySeconds) { return ToNextStep(timeOfDaySeconds, 1.0 / kTicksPerSecond); }
 

@@ -18,6 +18,11 @@ inline std::chrono::steady_clock::duration SecondsAsDuration(double seconds) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
+// Whole milliseconds from now to the time, for a wait in a display's event
+// call: rounded up, so the wait ends just after the time and never spins; 0
+// once it has come, and at most the largest int (a timer of 32 bits).
+int MillisecondsUntil(std::chrono::steady_clock::time_point until);
+
 // Seconds from this time of day to the next clock tick (more than 0, at most
 // one tick).
 double SecondsToNextTick(double timeOfDaySeconds);

@@ -1,7 +1,6 @@
 #include "host/sdl/sdl_host.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -9,6 +8,7 @@
 #include "console/errors.h"
 #include "console/sound_queue_timing.h"
 #include "host/keyboard/pc_keys.h"
+#include "host/realtime/tick_schedule.h"
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/window_icon.h"
 #include "host/sdl/x11_window.h"
@@ -307,10 +307,8 @@ void SdlHost::AwaitInput(Clock::time_point until) {
   }
   if (WindowGoneSinceLastAsked()) LoseWindow();
   if (arrived) return;
-  // Rounded up, so the wait ends just after the moment and never spins.
-  const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-  if (waitMs <= 0) return;
-  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(waitMs, INT_MAX)))) Handle(event);
+  const int waitMs = MillisecondsUntil(until);
+  if (waitMs > 0 && SDL_WaitEventTimeout(&event, waitMs)) Handle(event);
 }
 
 double SdlHost::FeedAudio() { return audio_ ? audio_->RenderAhead() : kForeverSeconds; }

@@ -3,7 +3,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "console/errors.h"
 #include "host/keyboard/pc_keys.h"
@@ -116,11 +115,10 @@ void TerminalHost::AwaitInput(Clock::time_point until) {
   const bool arrived = ReadInput();
   if (suspendPending_) StopUntilContinued();
   if (arrived) return;
-  // Rounded up, so the wait ends just after the moment and never spins.
-  const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  const int waitMs = MillisecondsUntil(until);
   if (waitMs <= 0) return;
   pollfd input{terminal_.InputDescriptor(), POLLIN, 0};
-  poll(&input, 1, static_cast<int>(std::min<long long>(waitMs, INT_MAX)));
+  poll(&input, 1, waitMs);
   ReadInput();
   if (suspendPending_) StopUntilContinued();
 }

@@ -1,12 +1,11 @@
 #include "host/web/web_host.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "console/errors.h"
 #include "console/render.h"
 #include "host/keyboard/pc_keys.h"
+#include "host/realtime/tick_schedule.h"
 #include "host/web/page_calls.h"
 
 namespace host {
@@ -14,9 +13,6 @@ namespace host {
 namespace {
 
 WebHost* activeHost = nullptr;
-
-// The longest wait handed to the page's timer, which counts in 32 bits.
-constexpr double kLongestWaitMs = 24 * 3600 * 1000.0;
 
 }  // namespace
 
@@ -52,10 +48,9 @@ void WebHost::EndRunIfAsked() const {
 void WebHost::AwaitInput(Clock::time_point until) {
   EndRunIfAsked();
   // The page's events came in while the game last waited: nothing to take.
-  const double waitMs = std::ceil(std::chrono::duration<double, std::milli>(until - Clock::now()).count());
+  const int waitMs = MillisecondsUntil(until);
   if (waitMs <= 0) return;
-  // Rounded up, so the wait ends just after the moment and never spins.
-  page_wait(std::min(waitMs, kLongestWaitMs));
+  page_wait(waitMs);
   EndRunIfAsked();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <cmath>
 
 namespace host {
@@ -40,6 +42,12 @@ TEST(TickSchedule, BlinkShowsAndHidesAboutTwiceASecond) {
   EXPECT_FALSE(BlinkVisibleAt(kBlinkPhaseSeconds + 0.01));
   EXPECT_NEAR(SecondsToNextBlinkChange(0.1), kBlinkPhaseSeconds - 0.1, 1e-12);
   EXPECT_NEAR(SecondsToNextBlinkChange(kBlinkPhaseSeconds), kBlinkPhaseSeconds, 1e-12);
+}
+
+TEST(TickSchedule, AWaitInMillisecondsIsNeverNegativeNorPastWhatATimerTakes) {
+  const auto now = std::chrono::steady_clock::now();
+  EXPECT_EQ(MillisecondsUntil(now - std::chrono::seconds(5)), 0);
+  EXPECT_EQ(MillisecondsUntil(now + std::chrono::hours(24 * 365)), INT_MAX);
 }
 
 }  // namespace
