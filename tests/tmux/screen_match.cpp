@@ -94,6 +94,10 @@ bool TextMatches(const Capture& capture, const e2e::Dump& dump, const MatchOptio
   return Compare(capture, dump, options, false).empty();
 }
 
+bool Shows(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options) {
+  return Compare(capture, dump, options, true).empty();
+}
+
 int BlockCount(const Capture& capture) {
   int count = 0;
   for (const auto& row : capture.rows) {

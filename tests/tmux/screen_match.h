@@ -29,8 +29,14 @@ int BlockCount(const Capture& capture);
 // The differences, one line each; "" when the pane shows the screen.
 std::string Differences(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});
 
-// The characters alone agree (the pane has drawn the screen).
+// The characters alone agree (the pane has drawn the screen's text).
 bool TextMatches(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});
+
+// The characters and their colours agree: the pane holds the whole frame.
+// A frame reaches the pane in pieces, and a piece may bring the colours of
+// cells whose characters an earlier one had already put in place (blank
+// rows, a border), so a test that looks at colours waits for this.
+bool Shows(const Capture& capture, const e2e::Dump& dump, const MatchOptions& options = {});
 
 // The panes' colour number of a PC colour (of 256 colours, the one nearest).
 int TerminalColour(int pcColour);

@@ -107,7 +107,7 @@ TEST(TerminalBadInput, UnknownKeySequencesAreIgnored) {
   pane.SendBytes({0x1b, 'q'});
   pane.SendText("2");
   const e2e::Dump& typed = headless.Find("typed");
-  const Capture shown = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, typed); });
+  const Capture shown = pane.CaptureWhen([&](const Capture& c) { return tmux::Shows(c, typed); });
   EXPECT_EQ(tmux::Differences(shown, typed), "") << shown.AllText();
 }
 

@@ -47,20 +47,25 @@ TEST(TerminalResize, ShrunkTheGameWaitsGrownItGoesOn) {
   MatchOptions centred;
   centred.top = 3;
   centred.left = 10;
-  Capture big = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration, centred); });
+  // The border is drawn with the rest of the frame: waited for with it.
+  const auto bordered = [](const Capture& c) {
+    return c.At(0, 0).background == tmux::TerminalColour(0) && c.At(30, 99).background == tmux::TerminalColour(0);
+  };
+  Capture big =
+      pane.CaptureWhen([&](const Capture& c) { return tmux::Shows(c, registration, centred) && bordered(c); });
   EXPECT_EQ(tmux::Differences(big, registration, centred), "") << big.AllText();
   // Around the screen, its border colour: black.
   EXPECT_EQ(big.At(0, 0).background, tmux::TerminalColour(0));
   EXPECT_EQ(big.At(30, 99).background, tmux::TerminalColour(0));
 
   pane.Resize(80, 25);
-  Capture again = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, registration); });
+  Capture again = pane.CaptureWhen([&](const Capture& c) { return tmux::Shows(c, registration); });
   EXPECT_EQ(tmux::Differences(again, registration), "") << again.AllText();
   pane.SendKeys({"1", "Enter"});
   pane.SendText("Al");
   pane.SendKeys({"Enter"});
   const e2e::Dump& board = headless.Find("board");
-  Capture played = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, board); });
+  Capture played = pane.CaptureWhen([&](const Capture& c) { return tmux::Shows(c, board); });
   EXPECT_EQ(tmux::Differences(played, board), "") << played.AllText();
 }
 

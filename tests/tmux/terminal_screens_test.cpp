@@ -30,9 +30,9 @@ tmux::PaneOptions InPane() {
   return options;
 }
 
-// Waits until the pane shows the dump's characters, then compares it whole.
+// Waits until the pane shows the dump whole, its colours too, then compares.
 void ExpectShows(Pane& pane, const e2e::Dump& dump, const MatchOptions& options = {}) {
-  const Capture capture = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, dump, options); });
+  const Capture capture = pane.CaptureWhen([&](const Capture& c) { return tmux::Shows(c, dump, options); });
   EXPECT_EQ(tmux::Differences(capture, dump, options), "") << "the pane shows:\n" << capture.AllText();
 }
 
@@ -81,7 +81,7 @@ TEST(TerminalScreens, AQuestionWithItsTimer) {
     for (int row = 1; row <= 25; ++row) {
       if (c.Text(row - 1).find("B o n u s") != std::string::npos) without.skippedRows.insert(row);
     }
-    return tmux::TextMatches(c, question, without);
+    return tmux::Shows(c, question, without);
   });
   MatchOptions shownOptions = options;
   for (int row = 1; row <= 25; ++row) {
@@ -111,7 +111,7 @@ TEST(TerminalScreens, TheSetupMenuOnEightyColumns) {
   pane.SendText("setup");
   pane.SendKeys({"Enter"});
   const Capture shown = pane.CaptureWhen([&](const Capture& c) {
-    return tmux::TextMatches(c, setup, options) && c.Text(clockRow - 1, clockColumn - 1, 8)[2] == ':';
+    return tmux::Shows(c, setup, options) && c.Text(clockRow - 1, clockColumn - 1, 8)[2] == ':';
   });
   EXPECT_EQ(tmux::Differences(shown, setup, options), "") << shown.AllText();
   const std::string time = shown.Text(clockRow - 1, clockColumn - 1, 8);

@@ -62,7 +62,7 @@ TEST(TerminalSizes, EightyByTwentyFourPlaysTheBoardAndAQuestionWithEveryText) {
 
   Pane pane(InPane(80, 24));
   tmux::ToTheBoard(pane);
-  const Capture shownBoard = pane.CaptureWhen([&](const Capture& c) { return tmux::TextMatches(c, board, folded); });
+  const Capture shownBoard = pane.CaptureWhen([&](const Capture& c) { return tmux::Shows(c, board, folded); });
   EXPECT_EQ(tmux::Differences(shownBoard, board, folded), "") << shownBoard.AllText();
   // The column letters on the last row.
   EXPECT_EQ(shownBoard.At(23, 14).character, "A") << shownBoard.AllText();
@@ -71,7 +71,7 @@ TEST(TerminalSizes, EightyByTwentyFourPlaysTheBoardAndAQuestionWithEveryText) {
   const Capture shownQuestion = pane.CaptureWhen([&](const Capture& c) {
     MatchOptions options = QuestionOptions(question, c);
     options.foldedRow = 22;
-    return tmux::TextMatches(c, question, options);
+    return tmux::Shows(c, question, options);
   });
   MatchOptions options = QuestionOptions(question, shownQuestion);
   options.foldedRow = 22;
@@ -116,9 +116,17 @@ TEST(TerminalSizes, TheQuestionHoldsNoMoreBlocksAtAnySizeThanAtEightyByTwentyFiv
   Pane pane(InPane(80, 25));
   tmux::ToTheBoard(pane);
   pane.SendText("a1");
-  const auto onQuestion = [](const Capture& c) { return c.Contains("W h a t   c o l o u r   i s   a   c l e a r"); };
+  // The frame reaches the pane in pieces, top to bottom, and the star's
+  // rows come before its label's: the question counts once its last row,
+  // the hint, is in the pane too.
+  const auto onQuestion = [](const Capture& c) {
+    return c.Contains("W h a t   c o l o u r   i s   a   c l e a r") &&
+           c.Contains("e n t e r   a n s w e r .");
+  };
   const Capture first = pane.CaptureWhen(onQuestion);
+  ASSERT_TRUE(onQuestion(first)) << first.AllText();
   const int atEighty = BlocksBesideAnyBonusStar(first);
+  const bool bonus = first.Contains("B o n u s");
   const int background = first.At(0, 0).background;
   const struct {
     int columns;
@@ -129,7 +137,8 @@ TEST(TerminalSizes, TheQuestionHoldsNoMoreBlocksAtAnySizeThanAtEightyByTwentyFiv
     // Drawn anew at the size: the far corner, beyond the old frame, in the
     // screen's background.
     const Capture shown = pane.CaptureWhen([&](const Capture& c) {
-      return c.Rows() == size.rows && c.At(size.rows - 1, size.columns - 1).background == background && onQuestion(c);
+      return c.Rows() == size.rows && c.At(size.rows - 1, size.columns - 1).background == background && onQuestion(c) &&
+             (!bonus || c.Contains("B o n u s"));
     });
     EXPECT_TRUE(onQuestion(shown)) << size.columns << " x " << size.rows << "\n" << shown.AllText();
     EXPECT_LE(BlocksBesideAnyBonusStar(shown), atEighty) << size.columns << " x " << size.rows << "\n" << shown.AllText();

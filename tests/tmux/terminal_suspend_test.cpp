@@ -87,8 +87,13 @@ TEST(TerminalSuspend, TheAnswerTimerStandsStillWhileStopped) {
                   std::chrono::seconds(kStoppedSeconds + 10));
   pane.Continue();
   // The screen comes back as it was at the stop; the timer's next value is
-  // the game's own reading after it.
-  const Capture redrawn = pane.CaptureWhen([](const Capture& c) { return TimerSeconds(c) >= 0 && c.Contains("W h a t"); });
+  // the game's own reading after it. The frame reaches the pane in pieces,
+  // top to bottom: the timer is read once the last row, the hint, is there
+  // too, as a timer half drawn reads as another number.
+  const Capture redrawn = pane.CaptureWhen([](const Capture& c) {
+    return TimerSeconds(c) >= 0 && c.Contains("W h a t") && c.Text(24).find("a n s w e r .") != std::string::npos;
+  });
+  ASSERT_NE(redrawn.Text(24).find("a n s w e r ."), std::string::npos) << redrawn.AllText();
   const double atTheStop = TimerSeconds(redrawn);
   const Capture after = pane.CaptureWhen([&](const Capture& c) { return TimerSeconds(c) != atTheStop; });
   EXPECT_LT(TimerSeconds(after), atTheStop + kStoppedSeconds / 2) << redrawn.AllText() << "----\n" << after.AllText();
