@@ -24,11 +24,12 @@ using tcp = net::ip::tcp;
 
 namespace {
 
-// HTTP connections at once: more are closed as they come.
-constexpr int kMaxHttpConnections = 64;
+// HTTP connections at once (a browser opens up to six while it loads the
+// page): more are closed as they come.
+constexpr int kMaxHttpConnections = 256;
 // A request's header; the site's requests have no body.
 constexpr std::uint32_t kMaxRequestHeaderBytes = 8 * 1024;
-constexpr auto kHttpIdle = std::chrono::seconds(20);
+constexpr auto kHttpIdle = std::chrono::seconds(10);
 // A browser that answers nothing for this long (not even the pings sent
 // meanwhile) is dropped.
 constexpr auto kBrowserIdle = std::chrono::seconds(60);

@@ -5,10 +5,9 @@
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { request } from 'node:http';
-import { connect, createServer } from 'node:net';
 import { after, before, test } from 'node:test';
 import { launch } from './browser.mjs';
-import { startServedGame } from './served_game.mjs';
+import { startRelay, startServedGame } from './served_game.mjs';
 import { canvasPicture, pressKey, startGame, typeKeys, waitForPicture, waitForText } from './site.mjs';
 
 let game;
@@ -161,40 +160,8 @@ function socketOutcome(page, messages) {
   }), messages);
 }
 
-// A way to the game that can be cut: a TCP relay on loopback, which drops
-// every connection through it and lets none through while it is cut.
-async function startRelay() {
-  const { port } = new URL(game.origin);
-  const connections = new Set();
-  let cut = false;
-  const relay = createServer((incoming) => {
-    if (cut) return incoming.destroy();
-    const outgoing = connect(Number(port), '127.0.0.1');
-    const pair = [incoming, outgoing];
-    connections.add(pair);
-    const end = () => {
-      connections.delete(pair);
-      incoming.destroy();
-      outgoing.destroy();
-    };
-    for (const socket of pair) socket.on('error', end).on('close', end);
-    incoming.pipe(outgoing);
-    outgoing.pipe(incoming);
-  });
-  await new Promise((done) => relay.listen(0, '127.0.0.1', done));
-  return {
-    link: `http://127.0.0.1:${relay.address().port}/${game.key}/`,
-    cut() {
-      cut = true;
-      for (const pair of [...connections]) for (const socket of pair) socket.destroy();
-    },
-    mend() { cut = false; },
-    close: () => new Promise((done) => relay.close(done)),
-  };
-}
-
 test('a page whose link is lost says so, and once back shows the screen as it is then', async () => {
-  const relay = await startRelay();
+  const relay = await startRelay(game);
   const distant = await openServed(relay.link);
   await waitConnected(first.page, 3);
   await assertSamePicture(distant.page, first.page);
