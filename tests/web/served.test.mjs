@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { request } from 'node:http';
+import { connect } from 'node:net';
 import { after, before, test } from 'node:test';
 import { launch } from './browser.mjs';
 import { startRelay, startServedGame } from './served_game.mjs';
@@ -200,6 +201,22 @@ test('at most 16 browsers are connected at once, and those refused leave the oth
   assert.equal(outcomes.filter((outcome) => outcome === 'open').length, 14, outcomes.join(' '));
   await waitConnected(first.page, 2);
   await waitConnected(second.page, 2);
+});
+
+test('a hundred connections that say nothing leave the page served and the game played', async () => {
+  const { port } = new URL(game.origin);
+  const silent = await Promise.all(Array.from({ length: 100 }, () => new Promise((resolve, reject) => {
+    const socket = connect(Number(port), '127.0.0.1', () => resolve(socket));
+    socket.on('error', reject);
+  })));
+  try {
+    const response = await fetch(game.link);
+    assert.equal(response.status, 200);
+    assert.match(await response.text(), /quizzardly-served/);
+    await waitConnected(first.page, 2);
+  } finally {
+    for (const socket of silent) socket.destroy();
+  }
 });
 
 test('a bad message closes its own connection only, and the game plays on', async () => {
