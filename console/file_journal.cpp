@@ -1,6 +1,5 @@
 #include "console/file_journal.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -131,7 +130,7 @@ std::optional<pid_t> JournalOwner(std::string_view fileName) {
 
 off_t FileSize(const std::string& name) {
   struct stat status {};
-  if (::stat(name.c_str(), &status) != 0) return -1;
+  if (::stat(name.c_str(), &status) != 0) return 0;
   return status.st_size;
 }
 
@@ -198,7 +197,7 @@ int FinishJournals() {
     // A journal is put in place only once whole, so one that reads as no
     // journal was not made by the game: it is left alone.
     if (!journal) continue;
-    if (journal->whileSize && std::max<off_t>(FileSize(journal->whileSize->first), 0) != journal->whileSize->second) {
+    if (journal->whileSize && FileSize(journal->whileSize->first) != journal->whileSize->second) {
       DropJournal(name);
       continue;
     }

@@ -36,7 +36,7 @@ std::optional<Journal> ParseJournal(std::string_view bytes);
 // The process that made a journal of that name; nullopt for any other name.
 std::optional<pid_t> JournalOwner(std::string_view fileName);
 
-// The size of a file of the current folder; -1 when there is none.
+// The size of a file of the current folder; 0 when there is none.
 off_t FileSize(const std::string& name);
 
 // Puts the journal on disk in the current folder and gives its name.

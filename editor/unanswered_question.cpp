@@ -1,7 +1,5 @@
 #include "editor/unanswered_question.h"
 
-#include <algorithm>
-
 #include "console/errors.h"
 #include "console/whole_file.h"
 
@@ -10,7 +8,7 @@ namespace editor {
 UnansweredQuestion::UnansweredQuestion(const std::string& questionFile, const std::string& answerFile) {
   console::WholeFile questions = console::ReadWholeFile(questionFile);
   journal_.files.push_back({questionFile, std::move(questions.bytes)});
-  journal_.whileSize = std::pair{answerFile, std::max<off_t>(console::FileSize(answerFile), 0)};
+  journal_.whileSize = std::pair{answerFile, console::FileSize(answerFile)};
 }
 
 UnansweredQuestion::~UnansweredQuestion() {
