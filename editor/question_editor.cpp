@@ -102,11 +102,10 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
     console.PrintText("You may use closing ??? .... and !!!!", End::Newline);
     console.PrintText("", End::Newline);
     console.PrintText("Answer to the question", End::Newline);
-    bool answered = false;
     for (;;) {
       std::string line = EnterLine(console, true);
       if (line.empty()) {
-        if (answered || !question.LinesWritten()) break;
+        if (!question.AwaitsAnswer()) break;
         // Mended: the next question would follow this one without an answer.
         console.PrintText(kAnswerNeeded, End::Newline);
         continue;
@@ -119,13 +118,12 @@ EditorExit QuestionEditor(console::Console& console, const std::string& question
       }
       // Mended: an answer written for no question would be paired with the
       // next question added.
-      if (!question.LinesWritten()) {
+      if (!question.AwaitsAnswer()) {
         console.PrintText(kNoQuestion, End::Newline);
         continue;
       }
       console.WriteItems({newNumber, line});
-      if (!answered) question.Answered();
-      answered = true;
+      question.Answered();
     }
     console.CloseFile();
   }

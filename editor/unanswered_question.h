@@ -22,8 +22,9 @@ class UnansweredQuestion {
 
   // Puts the journal on disk before the question's first line is written.
   void BeforeQuestionLine();
-  // True once a line of the question may be in the file.
-  bool LinesWritten() const { return journalName_.has_value(); }
+  // True from the question's first line on until its first answer line:
+  // its lines may be in the file without an answer.
+  bool AwaitsAnswer() const { return journalName_.has_value(); }
   // The first answer line is on disk: the question stays.
   void Answered();
   // Puts the question file back as it was (through a temporary file).

@@ -88,6 +88,8 @@ TEST_F(InFolder, AQuestionIsNeverLeftWithoutItsAnswer) {
        questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
       {"an empty answer asks again", "Two\r\r\rB\r\r?\r", editor::EditorExit::ToFileChooser,
        questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
+      {"a second answer line is refused", "Two\r\rB\rC\r\r+\r", editor::EditorExit::ToBoard,
+       questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
       {"no answer without a question", "\rLoose\r\r+\r", editor::EditorExit::ToBoard, questions, answers},
       {"an earlier question keeps its answer", "Two\r\rB\r\rThree\r\r+\r", editor::EditorExit::ToBoard,
        questions + "2,\"Two\"\r\n", answers + "2,\"B\"\r\n"},
