@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace tmux {
@@ -38,6 +39,17 @@ void ToTheChooser(Pane& pane) {
   ToTheBoard(pane);
   pane.SendText("+");
   WaitForScreen(pane, "the file chooser", [](const Capture& c) { return c.Contains("E n t e r"); });
+}
+
+double TimerSeconds(const Capture& capture, int row) {
+  std::string number;
+  for (const std::string& character : SplitUtf8(capture.Text(row))) {
+    if (character.size() == 1 && (std::isdigit(static_cast<unsigned char>(character[0])) || character == ".")) {
+      number += character;
+    }
+  }
+  if (number.find_first_of("0123456789") == std::string::npos) return -1;
+  return std::stod(number);
 }
 
 }  // namespace tmux

@@ -16,4 +16,9 @@ void ToTheBoard(Pane& pane);
 // "+" on the board: the file chooser asks for a name.
 void ToTheChooser(Pane& pane);
 
+// The seconds the question's timer shows on its row of the pane (from 0):
+// its characters, two columns each, put together ("0", ".35", "12."); -1
+// when the row has no number.
+double TimerSeconds(const Capture& capture, int row);
+
 }  // namespace tmux

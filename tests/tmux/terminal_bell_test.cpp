@@ -13,15 +13,6 @@ namespace {
 using tmux::Capture;
 using tmux::Pane;
 
-// The seconds the question's timer shows on its row, or -1.
-int TimerSeconds(const Capture& capture, int row) {
-  std::string digits;
-  for (char c : capture.Text(row)) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  return digits.empty() ? -1 : std::stoi(digits);
-}
-
 // The file chooser refuses a name it does not list with two beeps. The
 // beeps are due within a second; once a question's timer has counted two
 // seconds after them, a bell that was to ring has rung.
@@ -37,8 +28,9 @@ bool BellRangAtARefusal(bool bell, int timerRow) {
   const Capture board = pane.CaptureWhen([](const Capture& c) { return c.Contains("S k y"); });
   EXPECT_TRUE(board.Contains("S k y")) << board.AllText();
   pane.SendText("a1");
-  const Capture counted = pane.CaptureWhen([&](const Capture& c) { return TimerSeconds(c, timerRow - 1) >= 2; });
-  EXPECT_GE(TimerSeconds(counted, timerRow - 1), 2) << counted.AllText();
+  // Read with its point: ".35" is a third of a second, not 35.
+  const Capture counted = pane.CaptureWhen([&](const Capture& c) { return tmux::TimerSeconds(c, timerRow - 1) >= 2; });
+  EXPECT_GE(tmux::TimerSeconds(counted, timerRow - 1), 2) << counted.AllText();
   return pane.BellRang();
 }
 

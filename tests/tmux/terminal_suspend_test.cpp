@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <csignal>
 #include <chrono>
 #include <string>
@@ -56,18 +55,8 @@ TEST(TerminalSuspend, StoppedTheShellHasTheTerminalAsItWasAndFgDrawsTheGameAgain
   }
 }
 
-// The seconds shown on the question screen's timer row ("0", ".35",
-// "12."), -1 when none: its characters, two columns each, put together.
-double TimerSeconds(const Capture& capture) {
-  std::string number;
-  for (const std::string& character : tmux::SplitUtf8(capture.Text(22))) {
-    if (character.size() == 1 && (std::isdigit(static_cast<unsigned char>(character[0])) || character == ".")) {
-      number += character;
-    }
-  }
-  if (number.find_first_of("0123456789") == std::string::npos) return -1;
-  return std::stod(number);
-}
+// The seconds shown on the question screen's timer row.
+double TimerSeconds(const Capture& capture) { return tmux::TimerSeconds(capture, 22); }
 
 // Stopped longer than anything else the test waits for: had the clock
 // counted the stop, the timer would move on by at least its length however
@@ -95,7 +84,15 @@ TEST(TerminalSuspend, TheAnswerTimerStandsStillWhileStopped) {
   });
   ASSERT_NE(redrawn.Text(24).find("a n s w e r ."), std::string::npos) << redrawn.AllText();
   const double atTheStop = TimerSeconds(redrawn);
-  const Capture after = pane.CaptureWhen([&](const Capture& c) { return TimerSeconds(c) != atTheStop; });
+  // A reading counts once two captures in a row agree on it: a timer caught
+  // in the middle of its change (".9" becoming "1.") reads as "19".
+  double previous = atTheStop;
+  const Capture after = pane.CaptureWhen([&](const Capture& c) {
+    const double reading = TimerSeconds(c);
+    const bool settled = reading != atTheStop && reading == previous;
+    previous = reading;
+    return settled;
+  });
   EXPECT_LT(TimerSeconds(after), atTheStop + kStoppedSeconds / 2) << redrawn.AllText() << "----\n" << after.AllText();
   pane.SendKeys({"C-c"});
   ASSERT_TRUE(pane.WaitForExit());
