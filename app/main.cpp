@@ -22,17 +22,17 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Check: return app::RunCheck(*options);
     case app::Options::Mode::Export: return app::RunExport(*options);
     case app::Options::Mode::Import: return app::RunImport(*options);
-    case app::Options::Mode::Serve: break;
+    // The server starts before the bank folder is chosen, so a server that
+    // cannot start chooses and copies nothing.
+    case app::Options::Mode::Serve: return app::RunServe(*options);
     case app::Options::Mode::Terminal: break;
     case app::Options::Mode::Window: break;
   }
   // Without a terminal to play in, nothing is chosen or copied.
   if (options->mode == app::Options::Mode::Terminal && !app::CanPlayInTerminal()) return 2;
-  if (options->mode == app::Options::Mode::Serve) options->siteFolder = app::ServedSiteFolder(*options);
   // The hosts a player plays on: the game plays in the folder chosen here.
   if (!app::EnterBankFolder(options->bankFolder)) return 1;
   if (options->mode == app::Options::Mode::Terminal) return app::RunTerminal(*options);
-  if (options->mode == app::Options::Mode::Serve) return app::RunServe(*options);
   if (app::NoDisplayButATerminal()) {
     std::cerr << "quizzardly: there is no display, so the game plays in this terminal (quizzardly --terminal)\n";
     return app::RunTerminal(*options);

@@ -300,7 +300,7 @@ std::string HelpText() {
          "The served game (one game, played together from every browser that has\n"
          "the link it prints; anyone with the link can type into the game, nothing\n"
          "more; the tools offer no shell):\n"
-         "  --serve             serve the game to browsers (bank chosen as for the window)\n"
+         "  --serve             serve the game to browsers (the bank chosen as above)\n"
          "  --port N            listen on port N (8080; 0 takes any free port)\n"
          "  --bind ADDRESS      listen on this IP address (127.0.0.1: this machine only;\n"
          "                      0.0.0.0 the local network too)\n"

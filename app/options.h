@@ -58,9 +58,7 @@ bool CanPlayInTerminal();                 // run_terminal.cpp
 int RunCheck(const Options& options);     // run_check.cpp
 int RunExport(const Options& options);    // run_export.cpp
 int RunImport(const Options& options);    // run_import.cpp
+// Starts the server, then enters the bank folder and plays.
 int RunServe(const Options& options);     // run_serve.cpp
-// The web build --serve serves, as an absolute path (the bank folder is
-// entered before the server starts).
-std::string ServedSiteFolder(const Options& options);  // run_serve.cpp
 
 }  // namespace app

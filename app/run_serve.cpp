@@ -1,10 +1,10 @@
 #include <unistd.h>
 
 #include <climits>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "app/bank_folder.h"
 #include "app/final_screen.h"
 #include "app/options.h"
 #include "app/run_program.h"
@@ -25,18 +25,11 @@ std::string MachineName() {
 
 }  // namespace
 
-std::string ServedSiteFolder(const Options& options) {
-  std::error_code error;
-  const std::filesystem::path folder = options.siteFolder.empty() ? QUIZZARDLY_SITE_DIR : options.siteFolder;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  return error ? folder.string() : absolute.string();
-}
-
 int RunServe(const Options& options) {
   host::ServeSettings settings;
   settings.bindAddress = options.bindAddress;
   settings.port = options.port;
-  settings.siteFolder = options.siteFolder;
+  settings.siteFolder = options.siteFolder.empty() ? QUIZZARDLY_SITE_DIR : options.siteFolder;
   std::optional<host::ServeHost> served;
   try {
     served.emplace(settings);
@@ -44,6 +37,8 @@ int RunServe(const Options& options) {
     std::cerr << "quizzardly: cannot serve the game: " << error.what() << "\n";
     return 2;
   }
+  // The site was read whole: the bank folder may be entered now.
+  if (!EnterBankFolder(options.bankFolder)) return 1;
   std::cout << "Share this link with the players: " << served->Link(MachineName()) << "\n"
             << "Anyone who has it can type into the game. Ctrl+C ends the game.\n"
             << std::flush;
