@@ -4,8 +4,8 @@
 //   - the server's CPU (its user and system time over the wall time) and
 //     the bytes a second sent to each page, at the title (nothing changes:
 //     nothing is sent) and while the answer timer runs;
-//   - key to changed canvas: from a key typed in one page (its key event)
-//     to the next frame drawn on another page's canvas, median and spread
+//   - key to changed canvas: from a key sent to one page to the next frame
+//     drawn on another page's canvas, both timed here, median and spread
 //     over KEYS keys (a digit typed and erased at the players prompt).
 // Usage: node bench/serve_bench.mjs [KEYS]   (after the native build and
 // bash scripts/web --build)
@@ -59,16 +59,18 @@ try {
   for (let i = 0; i < pageCount; i++) {
     const relay = await startRelay(game);
     const page = await browser.newPage();
+    // Each frame drawn, told to this process as it is drawn, so that the key
+    // and the frame are timed on one clock (each a message of the browser's
+    // protocol away, so the figures are if anything too high).
+    const drawnAt = [];
+    await page.exposeFunction('noteFrame', () => { drawnAt.push(performance.now()); });
     await page.evaluateOnNewDocument(() => {
-      // Each frame drawn, on the clock every page shares.
-      window.drawnAt = [];
       addEventListener('DOMContentLoaded', () => {
-        new MutationObserver(() => window.drawnAt.push(performance.timeOrigin + performance.now()))
+        new MutationObserver(() => window.noteFrame())
           .observe(document.body, { attributes: true, attributeFilter: ['data-frames'] });
       });
-      window.keyAt = [];
-      addEventListener('keydown', (event) => window.keyAt.push(performance.timeOrigin + event.timeStamp), true);
     });
+    page.drawnAt = drawnAt;
     await page.goto(relay.link);
     relays.push(relay);
     pages.push(page);
@@ -83,13 +85,16 @@ try {
   await waitForText(watcher, 'Number of players');
   const latencies = [];
   for (let i = 0; i < keys; i++) {
-    const framesBefore = await watcher.evaluate(() => window.drawnAt.length);
+    const framesBefore = watcher.drawnAt.length;
+    const keyAt = performance.now();
     if (i % 2 === 0) await typist.keyboard.type('2');
     else await typist.keyboard.press('Backspace');
-    await watcher.waitForFunction((count) => window.drawnAt.length > count, { polling: 'mutation', timeout: 60000 }, framesBefore);
-    const keyAt = await typist.evaluate(() => window.keyAt.at(-1));
-    const drawnAt = await watcher.evaluate((count) => window.drawnAt[count], framesBefore);
-    latencies.push(drawnAt - keyAt);
+    const until = Date.now() + 60000;
+    while (watcher.drawnAt.length <= framesBefore) {
+      if (Date.now() > until) throw new Error('no frame came after a key');
+      await sleep(1);
+    }
+    latencies.push(watcher.drawnAt[framesBefore] - keyAt);
     await sleep(20);
   }
   console.log(`key in one page to the changed canvas in another, ${keys} keys: median ${median(latencies).toFixed(1)} ms, ` +
